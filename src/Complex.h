@@ -1,0 +1,90 @@
+// Complex: a complex number held as two IEEE 754 doubles, `real` and `imag`.
+//
+// A plain value: copied, assigned and passed by value like a double, with no
+// invariant between its parts. Every pair of doubles is a valid value,
+// infinities, NaN and negative zero included, and the arithmetic follows IEEE
+// rules unchecked: each part of a result is one double addition, subtraction
+// or sign change, so overflow gives an infinity and invalid operations NaN.
+//
+//   Complex c1(2.0, 2.0);
+//   Complex c3 = 4.0 - c1--;  // c3 is (2, -2), c1 is now (1, 1)
+//   c3.display();             // writes "2-2i" to std::cout
+//
+// The operators below are the whole arithmetic interface. Everything except
+// display is constexpr and noexcept; display writes to a stream, which may
+// throw if the caller has enabled exceptions on std::cout.
+#ifndef COMPLEX_H
+#define COMPLEX_H
+
+struct Complex {
+  constexpr Complex(double realPart, double imagPart) noexcept
+      : real(realPart), imag(imagPart) {}
+
+  // Writes the display form to std::cout with no line end: the real part,
+  // "+" when imag >= 0.0, the imaginary part, then "i", each part in the
+  // stream's default form (general notation, six significant digits), e.g.
+  // "4+4i", "2-2i", "-1.5+2i". The caller's format state on std::cout is
+  // ignored while writing and left exactly as it was found.
+  void display() const;
+
+  double real;
+  double imag;
+};
+
+// Arithmetic with another value
+
+[[nodiscard]] constexpr Complex operator+(Complex a, Complex b) noexcept {
+  return {a.real + b.real, a.imag + b.imag};
+}
+
+[[nodiscard]] constexpr Complex operator-(Complex a, Complex b) noexcept {
+  return {a.real - b.real, a.imag - b.imag};
+}
+
+// Arithmetic with a double
+
+[[nodiscard]] constexpr Complex operator+(Complex c, double d) noexcept {
+  return {c.real + d, c.imag};
+}
+
+[[nodiscard]] constexpr Complex operator-(Complex c, double d) noexcept {
+  return {c.real - d, c.imag};
+}
+
+[[nodiscard]] constexpr Complex operator+(double d, Complex c) noexcept {
+  return {d + c.real, c.imag};
+}
+
+// d is (d, 0), so the imaginary part of the result is 0 - c.imag. It is
+// written as a sign change because 0.0 - 0.0 is +0.0 where -(0.0) is -0.0.
+[[nodiscard]] constexpr Complex operator-(double d, Complex c) noexcept {
+  return {d - c.real, -c.imag};
+}
+
+// Increment and decrement: both parts change by 1.0, not the real part alone.
+
+constexpr Complex& operator++(Complex& c) noexcept {
+  c.real += 1.0;
+  c.imag += 1.0;
+  return c;
+}
+
+constexpr Complex& operator--(Complex& c) noexcept {
+  c.real -= 1.0;
+  c.imag -= 1.0;
+  return c;
+}
+
+constexpr Complex operator++(Complex& c, int) noexcept {
+  const Complex before = c;
+  ++c;
+  return before;
+}
+
+constexpr Complex operator--(Complex& c, int) noexcept {
+  const Complex before = c;
+  --c;
+  return before;
+}
+
+#endif  // COMPLEX_H
