@@ -31,15 +31,15 @@ static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>);
 
 // The operators are the whole arithmetic interface: nothing else compiles.
 template <typename T>
-concept Multiplies = requires(T a, T b) { a * b; };
+concept Multiplies = requires(T a, T b) { {a * b}; };
 template <typename T>
-concept Negates = requires(T a) { -a; };
+concept Negates = requires(T a) { {-a}; };
 template <typename T>
-concept AddAssigns = requires(T a, T b) { a += b; };
+concept AddAssigns = requires(T a, T b) { {a += b}; };
 template <typename T>
-concept Compares = requires(T a, T b) { a == b; };
+concept Compares = requires(T a, T b) { {a == b}; };
 template <typename T>
-concept Inserts = requires(T a, std::ostream& out) { out << a; };
+concept Inserts = requires(T a, std::ostream& out) { {out << a}; };
 static_assert(!Multiplies<Complex> && !Negates<Complex> && !AddAssigns<Complex>);
 static_assert(!Compares<Complex> && !Inserts<Complex>);
 
@@ -154,10 +154,9 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
   }
 }
 
+// At 1e16 an added 1.0 is lost to rounding, as it is on plain doubles.
 constexpr Complex kStepCases[] = {
-    {2.0, 2.0}, {0.0, 0.0},    {-1.0, -0.5}, {0.5, -1.0},
-    {1e16, -1e16},  // 1.0 is lost to rounding at this size
-    {kInf, kNaN},
+    {2.0, 2.0}, {0.0, 0.0}, {-1.0, -0.5}, {0.5, -1.0}, {1e16, -1e16}, {kInf, kNaN},
 };
 
 TEST(Complex, PrefixIncrementAndDecrementChangeBothPartsAndYieldTheOperand) {
