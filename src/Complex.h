@@ -17,8 +17,7 @@
 #define COMPLEX_H
 
 struct Complex {
-  constexpr Complex(double realPart, double imagPart) noexcept
-      : real(realPart), imag(imagPart) {}
+  constexpr Complex(double realPart, double imagPart) noexcept : real(realPart), imag(imagPart) {}
 
   // Writes the display form to std::cout with no line end: the real part,
   // "+" when imag >= 0.0, the imaginary part, then "i", each part in the

@@ -28,7 +28,7 @@ int main() {
   c3 = 2.0 + c2;
   bool written = writeLine(c3);  // 4+4i
 
-  c3 = 4.0 - c1--;  // c1-- yields (2, 2) and leaves c1 at (1, 1)
+  c3 = 4.0 - c1--;                     // c1-- yields (2, 2) and leaves c1 at (1, 1)
   written = written && writeLine(c3);  // 2-2i
 
   written = written && writeLine(c1);  // 1+1i

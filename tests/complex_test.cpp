@@ -1,7 +1,5 @@
 #include "Complex.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <ios>
 #include <iostream>
@@ -11,6 +9,8 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,15 +31,25 @@ static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>);
 
 // The operators are the whole arithmetic interface: nothing else compiles.
 template <typename T>
-concept Multiplies = requires(T a, T b) { {a * b}; };
+concept Multiplies = requires(T a, T b) {
+  {a * b};
+};
 template <typename T>
-concept Negates = requires(T a) { {-a}; };
+concept Negates = requires(T a) {
+  {-a};
+};
 template <typename T>
-concept AddAssigns = requires(T a, T b) { {a += b}; };
+concept AddAssigns = requires(T a, T b) {
+  {a += b};
+};
 template <typename T>
-concept Compares = requires(T a, T b) { {a == b}; };
+concept Compares = requires(T a, T b) {
+  {a == b};
+};
 template <typename T>
-concept Inserts = requires(T a, std::ostream& out) { {out << a}; };
+concept Inserts = requires(T a, std::ostream& out) {
+  {out << a};
+};
 static_assert(!Multiplies<Complex> && !Negates<Complex> && !AddAssigns<Complex>);
 static_assert(!Compares<Complex> && !Inserts<Complex>);
 
@@ -71,8 +81,7 @@ bool same(double actual, double expected) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()
-         << "got (" << c.real << ", " << c.imag << "), expected (" << real
-         << ", " << imag << ")";
+         << "got (" << c.real << ", " << c.imag << "), expected (" << real << ", " << imag << ")";
 }
 
 ::testing::AssertionResult hasParts(Complex c, Complex expected) {
@@ -199,9 +208,7 @@ TEST(Complex, PrefixResultsChainOnTheSameObject) {
 // and every piece of format and error state the test may have changed.
 class CoutCapture {
  public:
-  CoutCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {
-    saved_.copyfmt(std::cout);
-  }
+  CoutCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) { saved_.copyfmt(std::cout); }
   CoutCapture(const CoutCapture&) = delete;
   CoutCapture& operator=(const CoutCapture&) = delete;
   CoutCapture(CoutCapture&&) = delete;
@@ -282,10 +289,9 @@ struct StreamState {
 
 constexpr StreamState kCallerStates[] = {
     {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 10, 12, '0'},
-    {"scientific", std::ios_base::scientific | std::ios_base::showpos | std::ios_base::uppercase,
-     1, 30, '*'},
-    {"hexfloat", std::ios_base::fixed | std::ios_base::scientific | std::ios_base::left, 0, 3,
-     '#'},
+    {"scientific", std::ios_base::scientific | std::ios_base::showpos | std::ios_base::uppercase, 1,
+     30, '*'},
+    {"hexfloat", std::ios_base::fixed | std::ios_base::scientific | std::ios_base::left, 0, 3, '#'},
     {"precision only", std::ios_base::dec, 2, 0, ' '},
 };
 

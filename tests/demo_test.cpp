@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cerrno>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 // output goes to a packet-mode pipe (still a pipe to the program, so it is
 // buffered as any redirected output), to /dev/full, or is closed.
 Outcome runDemo(const std::vector<std::string>& args, std::vector<std::string> env,
-            Stdout out = Stdout::Pipe, Stdin in = Stdin::DevNull) {
+                Stdout out = Stdout::Pipe, Stdin in = Stdin::DevNull) {
   std::array<int, 2> outPipe{};
   std::array<int, 2> errPipe{};
   if (::pipe2(outPipe.data(), O_CLOEXEC | O_DIRECT) != 0 ||
@@ -139,10 +139,14 @@ struct Invocation {
 TEST(ComplexDemo, PrintsTheThreeLinesWhateverItIsGiven) {
   const std::vector<Invocation> invocations = {
       {"no arguments", {}, inheritedEnvironment(), Stdin::DevNull},
-      {"arguments", {"--help", "-v", "", "1+1i", "two words"}, inheritedEnvironment(),
+      {"arguments",
+       {"--help", "-v", "", "1+1i", "two words"},
+       inheritedEnvironment(),
        Stdin::DevNull},
       {"empty environment", {}, {}, Stdin::DevNull},
-      {"foreign locale", {}, {"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8", "POSIXLY_CORRECT=1"},
+      {"foreign locale",
+       {},
+       {"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8", "POSIXLY_CORRECT=1"},
        Stdin::DevNull},
       {"standard input closed", {"-"}, inheritedEnvironment(), Stdin::Closed},
   };
