@@ -1,5 +1,6 @@
 #include "Complex.h"
 
+#include <array>
 #include <cmath>
 #include <ios>
 #include <iostream>
@@ -108,7 +109,7 @@ struct BinaryCase {
   double d;
 };
 
-constexpr BinaryCase kBinaryCases[] = {
+constexpr auto kBinaryCases = std::to_array<BinaryCase>({
     {"small integers", {2.0, 2.0}, {2.0, 4.0}, 4.0},
     {"mixed signs", {-1.5, 0.25}, {3.0, -7.0}, -2.0},
     {"inexact sums", {0.1, 0.2}, {0.2, 0.1}, 0.3},
@@ -117,7 +118,7 @@ constexpr BinaryCase kBinaryCases[] = {
     {"overflow", {1e308, -1e308}, {1e308, 1e308}, 1e308},
     {"infinities", {kInf, -kInf}, {kInf, kInf}, kInf},
     {"NaN", {kNaN, 1.0}, {2.0, kNaN}, kNaN},
-};
+});
 
 TEST(Complex, ArithmeticWithAnotherValue) {
   for (const auto& row : kBinaryCases) {
@@ -156,7 +157,7 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
     Complex a = row.a;
     Complex b = row.b;
     double d = row.d;
-    [[maybe_unused]] const Complex results[] = {a + b, a - b, a + d, a - d, d + a, d - a};
+    [[maybe_unused]] const std::array results{a + b, a - b, a + d, a - d, d + a, d - a};
     EXPECT_TRUE(hasParts(a, row.a));
     EXPECT_TRUE(hasParts(b, row.b));
     EXPECT_TRUE(same(d, row.d));
@@ -164,9 +165,14 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
 }
 
 // At 1e16 an added 1.0 is lost to rounding, as it is on plain doubles.
-constexpr Complex kStepCases[] = {
-    {2.0, 2.0}, {0.0, 0.0}, {-1.0, -0.5}, {0.5, -1.0}, {1e16, -1e16}, {kInf, kNaN},
-};
+constexpr auto kStepCases = std::to_array<Complex>({
+    {2.0, 2.0},
+    {0.0, 0.0},
+    {-1.0, -0.5},
+    {0.5, -1.0},
+    {1e16, -1e16},
+    {kInf, kNaN},
+});
 
 TEST(Complex, PrefixIncrementAndDecrementChangeBothPartsAndYieldTheOperand) {
   for (const Complex& start : kStepCases) {
@@ -239,7 +245,7 @@ struct DisplayCase {
   const char* text;
 };
 
-constexpr DisplayCase kDisplayCases[] = {
+constexpr auto kDisplayCases = std::to_array<DisplayCase>({
     {{4.0, 4.0}, "4+4i"},
     {{2.0, -2.0}, "2-2i"},
     {{4.0, 0.0}, "4+0i"},
@@ -263,7 +269,7 @@ constexpr DisplayCase kDisplayCases[] = {
     // Fixed notation down to 1e-4, exponent below it.
     {{0.0001, -0.000123456789}, "0.0001-0.000123457i"},
     {{0.00001, 0.000099999}, "1e-05+9.9999e-05i"},
-};
+});
 
 TEST(Complex, DisplayForm) {
   for (const auto& row : kDisplayCases) {
@@ -287,13 +293,13 @@ struct StreamState {
   char fill;
 };
 
-constexpr StreamState kCallerStates[] = {
+constexpr auto kCallerStates = std::to_array<StreamState>({
     {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 10, 12, '0'},
     {"scientific", std::ios_base::scientific | std::ios_base::showpos | std::ios_base::uppercase, 1,
      30, '*'},
     {"hexfloat", std::ios_base::fixed | std::ios_base::scientific | std::ios_base::left, 0, 3, '#'},
     {"precision only", std::ios_base::dec, 2, 0, ' '},
-};
+});
 
 TEST(Complex, DisplayIgnoresAndKeepsTheCallersStreamState) {
   for (const auto& state : kCallerStates) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,12 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return result;
 }
 
-// Runs complex-demo with the given arguments and environment. Standard
-// output goes to a packet-mode pipe (still a pipe to the program, so it is
-// buffered as any redirected output), to /dev/full, or is closed.
-Outcome runDemo(const std::vector<std::string>& args, std::vector<std::string> env,
+// Runs complex-demo with the given arguments, and with the given environment or,
+// without one, this process's own. Standard output goes to a packet-mode pipe
+// (still a pipe to the program, so it is buffered as any redirected output), to
+// /dev/full, or is closed.
+Outcome runDemo(const std::vector<std::string>& args,
+                std::optional<std::vector<std::string>> env = std::nullopt,
                 Stdout out = Stdout::Pipe, Stdin in = Stdin::DevNull) {
   std::array<int, 2> outPipe{};
   std::array<int, 2> errPipe{};
@@ -74,7 +77,7 @@ Outcome runDemo(const std::vector<std::string>& args, std::vector<std::string> e
     return {};
   }
 
-  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_t actions{};
   posix_spawn_file_actions_init(&actions);
   if (in == Stdin::DevNull) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -97,9 +100,10 @@ Outcome runDemo(const std::vector<std::string>& args, std::vector<std::string> e
   std::vector<std::string> command{kDemo};
   command.insert(command.end(), args.begin(), args.end());
   std::vector<char*> argv = pointers(command);
-  std::vector<char*> envp = pointers(env);
+  std::vector<char*> envp = env ? pointers(*env) : std::vector<char*>{};
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, kDemo, &actions, nullptr, argv.data(), envp.data());
+  const int spawned =
+      ::posix_spawn(&pid, kDemo, &actions, nullptr, argv.data(), env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(outPipe[1]);
   ::close(errPipe[1]);
@@ -121,34 +125,23 @@ Outcome runDemo(const std::vector<std::string>& args, std::vector<std::string> e
   return run;
 }
 
-std::vector<std::string> inheritedEnvironment() {
-  std::vector<std::string> env;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    env.emplace_back(*entry);
-  }
-  return env;
-}
-
 struct Invocation {
   const char* name;
   std::vector<std::string> args;
-  std::vector<std::string> env;
+  std::optional<std::vector<std::string>> env;
   Stdin in;
 };
 
 TEST(ComplexDemo, PrintsTheThreeLinesWhateverItIsGiven) {
   const std::vector<Invocation> invocations = {
-      {"no arguments", {}, inheritedEnvironment(), Stdin::DevNull},
-      {"arguments",
-       {"--help", "-v", "", "1+1i", "two words"},
-       inheritedEnvironment(),
-       Stdin::DevNull},
-      {"empty environment", {}, {}, Stdin::DevNull},
+      {"no arguments", {}, std::nullopt, Stdin::DevNull},
+      {"arguments", {"--help", "-v", "", "1+1i", "two words"}, std::nullopt, Stdin::DevNull},
+      {"empty environment", {}, std::vector<std::string>{}, Stdin::DevNull},
       {"foreign locale",
        {},
-       {"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8", "POSIXLY_CORRECT=1"},
+       std::vector<std::string>{"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8", "POSIXLY_CORRECT=1"},
        Stdin::DevNull},
-      {"standard input closed", {"-"}, inheritedEnvironment(), Stdin::Closed},
+      {"standard input closed", {"-"}, std::nullopt, Stdin::Closed},
   };
   for (const auto& invocation : invocations) {
     SCOPED_TRACE(invocation.name);
@@ -160,7 +153,7 @@ TEST(ComplexDemo, PrintsTheThreeLinesWhateverItIsGiven) {
 }
 
 TEST(ComplexDemo, WritesEachLineAsItIsFinished) {
-  const Outcome run = runDemo({}, inheritedEnvironment());
+  const Outcome run = runDemo({});
   EXPECT_EQ(run.writes, (std::vector<std::string>{"4+4i\n", "2-2i\n", "1+1i\n"}));
 }
 
@@ -170,13 +163,13 @@ TEST(ComplexDemo, ReportsAnOutputThatCannotBeWritten) {
     Stdout out;
     const char* message;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"full device", Stdout::DevFull, "complex-demo: write error: No space left on device\n"},
       {"closed", Stdout::Closed, "complex-demo: write error: Bad file descriptor\n"},
-  };
+  });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome run = runDemo({}, inheritedEnvironment(), c.out);
+    const Outcome run = runDemo({}, std::nullopt, c.out);
     EXPECT_EQ(run.errors, c.message);
     EXPECT_EQ(run.status, 1);
   }
