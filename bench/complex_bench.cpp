@@ -1,0 +1,167 @@
+// Does writing arithmetic as operators on Complex cost anything? Each case
+// below runs one chain of dependent operations, written three ways: with
+// Complex, by hand on two plain doubles, and with std::complex<double> where
+// it has the operation. Names put each Complex case beside its twins.
+#include <complex>
+
+#include <benchmark/benchmark.h>
+
+#include "Complex.h"
+
+namespace {
+
+// Operations per benchmark iteration: long enough that the chain, not the
+// benchmark's loop, is what the time measures.
+constexpr int kChain = 1000;
+
+// Runs step kChain times on the values. DoNotOptimize hides the values from
+// the compiler before the chain, so it cannot work the chain out in advance,
+// and makes it keep them after, so it cannot drop the chain.
+template <typename Step, typename... Values>
+void runChain(benchmark::State& state, Step step, Values... values) {
+  for (auto _ : state) {
+    (benchmark::DoNotOptimize(values), ...);
+    for (int n = 0; n < kChain; ++n) {
+      step(values...);
+    }
+    (benchmark::DoNotOptimize(values), ...);
+  }
+  // Time per operation: elapsed seconds over (iterations * kChain).
+  state.counters["per_op"] = benchmark::Counter(
+      kChain, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+template <typename Step, typename... Values>
+void add(const char* name, Step step, Values... start) {
+  benchmark::RegisterBenchmark(name,
+                               [=](benchmark::State& state) { runChain(state, step, start...); });
+}
+
+using StdComplex = std::complex<double>;
+
+constexpr double kReal = 1e-3;
+constexpr double kImag = 2e-3;
+constexpr double kDouble = 0.5;
+
+void registerAll() {
+  const Complex w(kReal, kImag);
+  const StdComplex stdW(kReal, kImag);
+  const Complex one(1.0, 1.0);
+  const StdComplex stdOne(1.0, 1.0);
+
+  add(
+      "AddValue/Complex", [w](Complex& c) { c = c + w; }, one);
+  add(
+      "AddValue/hand",
+      [](double& r, double& i) {
+        r = r + kReal;
+        i = i + kImag;
+      },
+      1.0, 1.0);
+  add(
+      "AddValue/std::complex", [stdW](StdComplex& z) { z = z + stdW; }, stdOne);
+
+  add(
+      "SubValue/Complex", [w](Complex& c) { c = c - w; }, one);
+  add(
+      "SubValue/hand",
+      [](double& r, double& i) {
+        r = r - kReal;
+        i = i - kImag;
+      },
+      1.0, 1.0);
+  add(
+      "SubValue/std::complex", [stdW](StdComplex& z) { z = z - stdW; }, stdOne);
+
+  add(
+      "ValuePlusDouble/Complex", [](Complex& c) { c = c + kDouble; }, one);
+  add(
+      "ValuePlusDouble/hand", [](double& r, double& /*i*/) { r = r + kDouble; }, 1.0, 1.0);
+  add(
+      "ValuePlusDouble/std::complex", [](StdComplex& z) { z = z + kDouble; }, stdOne);
+
+  add(
+      "DoublePlusValue/Complex", [](Complex& c) { c = kDouble + c; }, one);
+  add(
+      "DoublePlusValue/hand", [](double& r, double& /*i*/) { r = kDouble + r; }, 1.0, 1.0);
+  add(
+      "DoublePlusValue/std::complex", [](StdComplex& z) { z = kDouble + z; }, stdOne);
+
+  add(
+      "ValueMinusDouble/Complex", [](Complex& c) { c = c - kDouble; }, one);
+  add(
+      "ValueMinusDouble/hand", [](double& r, double& /*i*/) { r = r - kDouble; }, 1.0, 1.0);
+  add(
+      "ValueMinusDouble/std::complex", [](StdComplex& z) { z = z - kDouble; }, stdOne);
+
+  add(
+      "DoubleMinusValue/Complex", [](Complex& c) { c = kDouble - c; }, one);
+  add(
+      "DoubleMinusValue/hand",
+      [](double& r, double& i) {
+        r = kDouble - r;
+        i = -i;
+      },
+      1.0, 1.0);
+  add(
+      "DoubleMinusValue/std::complex", [](StdComplex& z) { z = kDouble - z; }, stdOne);
+
+  add(
+      "PrefixIncrement/Complex", [](Complex& c) { ++c; }, one);
+  add(
+      "PrefixIncrement/hand",
+      [](double& r, double& i) {
+        r += 1.0;
+        i += 1.0;
+      },
+      1.0, 1.0);
+
+  add(
+      "PrefixDecrement/Complex", [](Complex& c) { --c; }, one);
+  add(
+      "PrefixDecrement/hand",
+      [](double& r, double& i) {
+        r -= 1.0;
+        i -= 1.0;
+      },
+      1.0, 1.0);
+
+  // The postfix cases use the old value they yield, so the copy is not dead.
+  const Complex zero(0.0, 0.0);
+  add(
+      "PostfixIncrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c++; }, one, zero);
+  add(
+      "PostfixIncrement/hand",
+      [](double& r, double& i, double& sumR, double& sumI) {
+        sumR = sumR + r;
+        sumI = sumI + i;
+        r += 1.0;
+        i += 1.0;
+      },
+      1.0, 1.0, 0.0, 0.0);
+
+  add(
+      "PostfixDecrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c--; }, one, zero);
+  add(
+      "PostfixDecrement/hand",
+      [](double& r, double& i, double& sumR, double& sumI) {
+        sumR = sumR + r;
+        sumI = sumI + i;
+        r -= 1.0;
+        i -= 1.0;
+      },
+      1.0, 1.0, 0.0, 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
