@@ -51,6 +51,9 @@ template <typename T>
 concept Inserts = requires(T a, std::ostream& out) {
   {out << a};
 };
+// double has them all, so a slip in a concept cannot make the checks pass.
+static_assert(Multiplies<double> && Negates<double> && AddAssigns<double>);
+static_assert(Compares<double> && Inserts<double>);
 static_assert(!Multiplies<Complex> && !Negates<Complex> && !AddAssigns<Complex>);
 static_assert(!Compares<Complex> && !Inserts<Complex>);
 
