@@ -1,47 +1,61 @@
 #include "Complex.h"
 
-#include <ios>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <iostream>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
-// Puts back the format state that display changes, also when a write throws.
-class FormatRestorer {
- public:
-  explicit FormatRestorer(std::ios_base& stream)
-      : stream_(stream),
-        flags_(stream.flags()),
-        precision_(stream.precision()),
-        width_(stream.width()) {}
-  FormatRestorer(const FormatRestorer&) = delete;
-  FormatRestorer& operator=(const FormatRestorer&) = delete;
-  FormatRestorer(FormatRestorer&&) = delete;
-  FormatRestorer& operator=(FormatRestorer&&) = delete;
-  ~FormatRestorer() {
-    stream_.flags(flags_);
-    stream_.precision(precision_);
-    stream_.width(width_);
-  }
+// The longest part is a negative value in exponent form, "-1.79769e+308":
+// sign, six digits, point, "e", exponent sign and three exponent digits.
+constexpr std::size_t kMaxPart = 13;
+// Both parts, the sign text and "i".
+constexpr std::size_t kMaxText = kMaxPart + 1 + kMaxPart + 1;
 
- private:
-  std::ios_base& stream_;
-  std::ios_base::fmtflags flags_;
-  std::streamsize precision_;
-  std::streamsize width_;
-};
+// Each put writes at the front of rest, the free end of the buffer, and
+// takes what it wrote off rest. The buffer's size guarantees the room.
+void putText(std::span<char>& rest, std::string_view text) {
+  std::ranges::copy(text, rest.begin());
+  rest = rest.subspan(text.size());
+}
+
+// value in the C locale's %.6g form. Infinities and NaN are spelled here
+// rather than by std::to_chars, whose spelling of NaN differs between
+// standard libraries ("-nan" against "-nan(ind)").
+void putPart(std::span<char>& rest, double value) {
+  if (std::isnan(value)) {
+    putText(rest, std::signbit(value) ? "-nan" : "nan");
+  } else if (std::isinf(value)) {
+    putText(rest, value < 0.0 ? "-inf" : "inf");
+  } else {
+    const std::to_chars_result result = std::to_chars(
+        rest.data(), std::to_address(rest.end()), value, std::chars_format::general, 6);
+    rest = rest.subspan(static_cast<std::size_t>(result.ptr - rest.data()));
+  }
+}
 
 }  // namespace
 
 void Complex::display() const {
-  std::ostream& out = std::cout;
-  const FormatRestorer restorer(out);
-  // The default form: no flags (so general notation), six digits, width 0.
-  // With width 0 the fill character is never used and stays untouched.
-  out.flags(std::ios_base::fmtflags{});
-  out.precision(6);
-  out.width(0);
+  std::array<char, kMaxText> text{};
+  std::span<char> rest(text);
+  putPart(rest, real);
   // The one comparison decides the sign text: -0.0 >= 0.0 holds, so
   // negative zero gets "+" and shows as "+-0"; NaN compares false and gets
   // none, its own spelling following the real part directly.
-  out << real << (imag >= 0.0 ? "+" : "") << imag << 'i';
+  if (imag >= 0.0) {
+    putText(rest, "+");
+  }
+  putPart(rest, imag);
+  putText(rest, "i");
+  // One unformatted write: it reads no flag, precision, width or locale of
+  // the stream, and changes none of them.
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size() - rest.size()));
 }

@@ -20,10 +20,13 @@ struct Complex {
   constexpr Complex(double realPart, double imagPart) noexcept : real(realPart), imag(imagPart) {}
 
   // Writes the display form to std::cout with no line end: the real part,
-  // "+" when imag >= 0.0, the imaginary part, then "i", each part in the
-  // stream's default form (general notation, six significant digits), e.g.
-  // "4+4i", "2-2i", "-1.5+2i". The caller's format state on std::cout is
-  // ignored while writing and left exactly as it was found.
+  // "+" when imag >= 0.0, the imaginary part, then "i", each part in general
+  // notation with six significant digits (the C locale's %.6g), e.g. "4+4i",
+  // "2-2i", "-1.5+2i", "1e+06-infi", "-nan+0i". The text is the same bytes
+  // whatever the flags, precision, width, fill and locale of std::cout, and
+  // on every platform. It goes out in one unformatted write that leaves
+  // std::cout's format state untouched, so no other thread sees it change;
+  // only a failed write sets the stream's error state, as any write does.
   void display() const;
 
   double real;

@@ -1,13 +1,18 @@
 #include "Complex.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <ios>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -17,6 +22,9 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kMin = std::numeric_limits<double>::min();
+constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 
 // The type is a plain pair of doubles, copied bit for bit.
 static_assert(std::is_trivially_copyable_v<Complex>);
@@ -66,11 +74,38 @@ static_assert(parts(2.0 + Complex(2.0, 4.0), 4.0, 4.0));
 static_assert(parts(Complex(2.0, 4.0) + 2.0, 4.0, 4.0));
 static_assert(parts(4.0 - Complex(2.0, 2.0), 2.0, -2.0));
 static_assert(parts(Complex(2.0, 2.0) - 4.0, -2.0, 2.0));
+static_assert(parts(Complex(1.0, 2.0) + Complex(3.0, -5.0), 4.0, -3.0));
+static_assert(parts(Complex(1.0, 2.0) - Complex(3.0, -5.0), -2.0, 7.0));
 static_assert([] {
   Complex c1(2.0, 2.0);
   const Complex c3 = 4.0 - c1--;
   return parts(c3, 2.0, -2.0) && parts(c1, 1.0, 1.0);
 }());
+static_assert([] {
+  Complex c(2.0, 2.0);
+  const Complex old = c++;
+  ++(++c);
+  --c;
+  return parts(old, 2.0, 2.0) && parts(c, 4.0, 4.0);
+}());
+
+// None of the ten operators can throw.
+static_assert(noexcept(std::declval<Complex>() + std::declval<Complex>()) && noexcept(std::declval<Complex>() - std::declval<Complex>()) && noexcept(
+    std::declval<Complex>() +
+    1.0) && noexcept(std::declval<Complex>() -
+                     1.0) && noexcept(1.0 +
+                                      std::declval<
+                                          Complex>()) && noexcept(1.0 -
+                                                                  std::declval<
+                                                                      Complex>()) && noexcept(++std::
+                                                                                                  declval<
+                                                                                                      Complex&>()) && noexcept(std::
+                                                                                                                                   declval<
+                                                                                                                                       Complex&>()++) && noexcept(--std::
+                                                                                                                                                                      declval<
+                                                                                                                                                                          Complex&>()) && noexcept(std::
+                                                                                                                                                                                                       declval<
+                                                                                                                                                                                                           Complex&>()--));
 
 // The same double: NaN matches any NaN, and zeros must agree on their sign.
 bool same(double actual, double expected) {
@@ -272,6 +307,14 @@ constexpr auto kDisplayCases = std::to_array<DisplayCase>({
     // Fixed notation down to 1e-4, exponent below it.
     {{0.0001, -0.000123456789}, "0.0001-0.000123457i"},
     {{0.00001, 0.000099999}, "1e-05+9.9999e-05i"},
+    // The longest texts, and NaN's sign bit spelled the same everywhere.
+    {{-kMax, -kTrueMin}, "-1.79769e+308-4.94066e-324i"},
+    {{-kMin, kMax}, "-2.22507e-308+1.79769e+308i"},
+    {{-0.000123456789, -123456.0}, "-0.000123457-123456i"},
+    {{-kNaN, 0.0}, "-nan+0i"},
+    {{-kNaN, -kNaN}, "-nan-nani"},
+    {{kNaN, kNaN}, "nannani"},
+    {{-kInf, -kNaN}, "-inf-nani"},
 });
 
 TEST(Complex, DisplayForm) {
@@ -288,39 +331,101 @@ TEST(Complex, DisplayWritesNoLineEnd) {
   EXPECT_EQ(capture.text(), "4+4i2-2i");
 }
 
+// A caller's locale with a comma for the point and dots grouping thousands,
+// under which formatted output of 12345.5 reads "12.345,5".
+class CommaPoint : public std::numpunct<char> {
+ public:
+  using std::numpunct<char>::numpunct;
+
+ protected:
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+std::locale commaLocale() {
+  static CommaPoint facet(1);  // one reference held here, so no locale deletes it
+  return {std::locale::classic(), &facet};
+}
+
 struct StreamState {
   const char* name;
   std::ios_base::fmtflags flags;
   std::streamsize precision;
   std::streamsize width;
   char fill;
+  bool commaLocale;
 };
 
 constexpr auto kCallerStates = std::to_array<StreamState>({
-    {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 10, 12, '0'},
-    {"scientific", std::ios_base::scientific | std::ios_base::showpos | std::ios_base::uppercase, 1,
-     30, '*'},
-    {"hexfloat", std::ios_base::fixed | std::ios_base::scientific | std::ios_base::left, 0, 3, '#'},
-    {"precision only", std::ios_base::dec, 2, 0, ' '},
+    {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 10, 12, '0', true},
+    {"scientific", std::ios_base::scientific | std::ios_base::showpos | std::ios_base::uppercase, 2,
+     30, '*', true},
+    {"hexfloat", std::ios_base::fixed | std::ios_base::scientific | std::ios_base::left, 0, 3, '#',
+     true},
+    {"locale only", std::ios_base::dec, 6, 0, ' ', true},
+    {"precision only", std::ios_base::dec, 2, 0, ' ', false},
 });
 
-TEST(Complex, DisplayIgnoresAndKeepsTheCallersStreamState) {
+TEST(Complex, DisplayIgnoresAndKeepsTheCallersStreamStateAndLocale) {
   for (const auto& state : kCallerStates) {
     SCOPED_TRACE(state.name);
     const CoutCapture capture;
+    const std::locale locale = state.commaLocale ? commaLocale() : std::locale::classic();
+    std::cout.imbue(locale);
     std::cout.flags(state.flags);
     std::cout.precision(state.precision);
     std::cout.width(state.width);
     std::cout.fill(state.fill);
 
     Complex(2.5, -1.0 / 3.0).display();
+    Complex(12345.5, -0.25).display();
+    Complex(-9876543.0, 1e-7).display();
 
-    EXPECT_EQ(capture.text(), "2.5-0.333333i");
+    EXPECT_EQ(capture.text(), "2.5-0.333333i12345.5-0.25i-9.87654e+06+1e-07i");
     EXPECT_EQ(std::cout.flags(), state.flags);
     EXPECT_EQ(std::cout.precision(), state.precision);
     EXPECT_EQ(std::cout.width(), state.width);
     EXPECT_EQ(std::cout.fill(), state.fill);
+    EXPECT_TRUE(std::cout.getloc() == locale);
   }
+}
+
+// Another thread may read std::cout's format state while display runs; it
+// must never see it change, not even for a moment.
+TEST(Complex, DisplayNeverChangesTheStreamStateAnotherThreadSees) {
+  const CoutCapture capture;
+  std::cout.flags(std::ios_base::scientific | std::ios_base::uppercase);
+  std::cout.precision(2);
+  std::cout.fill('*');
+  const std::ios_base::fmtflags flags = std::cout.flags();
+
+  constexpr std::size_t kDisplays = 2000;
+  std::atomic<bool> watching{false};
+  std::atomic<bool> done{false};
+  long looks = 0;
+  long changes = 0;
+  std::thread watcher([&] {
+    watching = true;
+    while (!done) {
+      ++looks;
+      if (std::cout.flags() != flags || std::cout.precision() != 2 || std::cout.fill() != '*') {
+        ++changes;
+      }
+    }
+  });
+  while (!watching) {
+    std::this_thread::yield();
+  }
+  for (std::size_t n = 0; n < kDisplays; ++n) {
+    Complex(-9876543.0, 1e-7).display();
+  }
+  done = true;
+  watcher.join();
+
+  EXPECT_EQ(changes, 0) << "in " << looks << " looks";
+  EXPECT_GT(looks, 0);
+  EXPECT_EQ(capture.text().size(), kDisplays * std::string_view("-9.87654e+06+1e-07i").size());
 }
 
 // A buffer that takes nothing, so every write to it fails.
