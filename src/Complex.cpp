@@ -22,7 +22,7 @@ constexpr std::size_t kMaxText = kMaxPart + 1 + kMaxPart + 1;
 // Each put writes at the front of rest, the free end of the buffer, and
 // takes what it wrote off rest. The buffer's size guarantees the room.
 void putText(std::span<char>& rest, std::string_view text) {
-  std::ranges::copy(text, rest.begin());
+  std::copy(text.begin(), text.end(), rest.begin());
   rest = rest.subspan(text.size());
 }
 

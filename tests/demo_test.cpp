@@ -132,7 +132,7 @@ struct Invocation {
   Stdin in;
 };
 
-TEST(ComplexDemo, PrintsTheThreeLinesWhateverItIsGiven) {
+TEST(ComplexDemoOnLinux, PrintsTheThreeLinesWhateverItIsGiven) {
   const std::vector<Invocation> invocations = {
       {"no arguments", {}, std::nullopt, Stdin::DevNull},
       {"arguments", {"--help", "-v", "", "1+1i", "two words"}, std::nullopt, Stdin::DevNull},
@@ -152,12 +152,12 @@ TEST(ComplexDemo, PrintsTheThreeLinesWhateverItIsGiven) {
   }
 }
 
-TEST(ComplexDemo, WritesEachLineAsItIsFinished) {
+TEST(ComplexDemoOnLinux, WritesEachLineAsItIsFinished) {
   const Outcome run = runDemo({});
   EXPECT_EQ(run.writes, (std::vector<std::string>{"4+4i\n", "2-2i\n", "1+1i\n"}));
 }
 
-TEST(ComplexDemo, ReportsAnOutputThatCannotBeWritten) {
+TEST(ComplexDemoOnLinux, ReportsAnOutputThatCannotBeWritten) {
   struct Case {
     const char* name;
     Stdout out;
