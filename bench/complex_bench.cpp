@@ -3,6 +3,11 @@
 // Complex, by hand on two plain doubles, and with std::complex<double> where
 // it has the operation. Names put each Complex case beside its twins.
 #include <complex>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -153,6 +158,50 @@ void registerAll() {
       1.0, 1.0, 0.0, 0.0);
 }
 
+// The usual table, then each case's time over its family's baseline, the
+// case named hand or to_chars: "Family/Case" shares "Family" with it. With
+// repetitions a case's time is the median of them.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        const std::string& name = run.run_name.function_name;
+        if (!times_.contains(name)) {
+          order_.push_back(name);
+        }
+        times_[name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void Finalize() override {
+    std::ostream& out = GetOutputStream();
+    out << "\nRatio of each case's time to its family's hand or to_chars time:\n";
+    for (const std::string& name : order_) {
+      const std::string family = name.substr(0, name.find('/'));
+      const std::string variant = name.substr(family.size() + 1);
+      if (variant == "hand" || variant == "to_chars") {
+        continue;
+      }
+      for (const char* baseline : {"/hand", "/to_chars"}) {
+        const auto found = times_.find(family + baseline);
+        if (found != times_.end()) {
+          out << "  " << std::left << std::setw(32) << name << std::fixed << std::setprecision(2)
+              << times_[name] / found->second << "\n";
+        }
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::vector<std::string> order_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,7 +210,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

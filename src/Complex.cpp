@@ -35,8 +35,8 @@ void putPart(std::span<char>& rest, double value) {
   } else if (std::isinf(value)) {
     putText(rest, value < 0.0 ? "-inf" : "inf");
   } else {
-    const std::to_chars_result result = std::to_chars(
-        rest.data(), std::to_address(rest.end()), value, std::chars_format::general, 6);
+    const std::to_chars_result result = std::to_chars(rest.data(), std::to_address(rest.end()),
+                                                      value, std::chars_format::general, 6);
     rest = rest.subspan(static_cast<std::size_t>(result.ptr - rest.data()));
   }
 }
