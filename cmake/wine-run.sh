@@ -4,6 +4,8 @@
 # writes its news to standard error and takes several seconds.
 set -e
 export WINEDEBUG=-all
+# Without its menu builder wine writes nothing to the home folder.
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1
 fi
