@@ -89,23 +89,20 @@ static_assert([] {
   return parts(old, 2.0, 2.0) && parts(c, 4.0, 4.0);
 }());
 
-// None of the ten operators can throw.
-static_assert(noexcept(std::declval<Complex>() + std::declval<Complex>()) && noexcept(std::declval<Complex>() - std::declval<Complex>()) && noexcept(
-    std::declval<Complex>() +
-    1.0) && noexcept(std::declval<Complex>() -
-                     1.0) && noexcept(1.0 +
-                                      std::declval<
-                                          Complex>()) && noexcept(1.0 -
-                                                                  std::declval<
-                                                                      Complex>()) && noexcept(++std::
-                                                                                                  declval<
-                                                                                                      Complex&>()) && noexcept(std::
-                                                                                                                                   declval<
-                                                                                                                                       Complex&>()++) && noexcept(--std::
-                                                                                                                                                                      declval<
-                                                                                                                                                                          Complex&>()) && noexcept(std::
-                                                                                                                                                                                                       declval<
-                                                                                                                                                                                                           Complex&>()--));
+// None of the ten operators can throw. Never called: the checks are made
+// when it compiles, and noexcept does not evaluate its operand.
+[[maybe_unused]] void operatorsAreNoexcept(Complex a, double d, Complex& x) {
+  static_assert(noexcept(a + a));
+  static_assert(noexcept(a - a));
+  static_assert(noexcept(a + d));
+  static_assert(noexcept(a - d));
+  static_assert(noexcept(d + a));
+  static_assert(noexcept(d - a));
+  static_assert(noexcept(++x));
+  static_assert(noexcept(x++));
+  static_assert(noexcept(--x));
+  static_assert(noexcept(x--));
+}
 
 // The same double: NaN matches any NaN, and zeros must agree on their sign.
 bool same(double actual, double expected) {
