@@ -13,16 +13,20 @@
 
 namespace {
 
-// The longest part is a negative value in exponent form, "-1.79769e+308":
-// sign, six digits, point, "e", exponent sign and three exponent digits.
-constexpr std::size_t kMaxPart = 13;
-// Both parts, the sign text and "i".
-constexpr std::size_t kMaxText = kMaxPart + 1 + kMaxPart + 1;
+// The longest part is a negative value in exponent form: sign, six digits,
+// point, "e", exponent sign and three exponent digits.
+constexpr std::size_t kMaxPart = std::string_view("-1.79769e+308").size();
+static_assert(kMaxPart == 13);
+// Both parts and "i". The "+" comes only before an imaginary part without a
+// minus sign of its own, so it never makes the text longer than two longest
+// parts do: "-1.79769e+308-4.94066e-324i" is the longest text.
+constexpr std::size_t kMaxText = kMaxPart + kMaxPart + 1;
 
 // Each put writes at the front of rest, the free end of the buffer, and
-// takes what it wrote off rest. The buffer's size guarantees the room.
+// takes what it wrote off rest. The buffer's size guarantees the room;
+// first() checks it in a hardened standard library before anything is written.
 void putText(std::span<char>& rest, std::string_view text) {
-  std::copy(text.begin(), text.end(), rest.begin());
+  std::copy(text.begin(), text.end(), rest.first(text.size()).begin());
   rest = rest.subspan(text.size());
 }
 

@@ -13,8 +13,25 @@
 // The operators below are the whole arithmetic interface. Everything except
 // display is constexpr and noexcept; display writes to a stream, which may
 // throw if the caller has enabled exceptions on std::cout.
+//
+// IEEE results need double arithmetic done in double: a build that does it
+// wider (x87, as on 32-bit x86 by default) or gives up NaN and infinities
+// (-ffast-math) is refused below rather than rounded differently.
 #ifndef COMPLEX_H
 #define COMPLEX_H
+
+// x87 rounds each sum to 64 bits and then to 53, so 1.0 + 0x1.002p-53 gives
+// 1.0 where IEEE double gives 0x1.0000000000001p+0. The CMake target adds
+// these flags itself on 32-bit x86.
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
+#error \
+    "Complex needs double arithmetic in double precision: on 32-bit x86 compile with -msse2 -mfpmath=sse"
+#endif
+// Finite-only math folds the sign test of NaN and flushes subnormals to zero.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error \
+    "Complex needs IEEE NaN, infinities and subnormals: compile without -ffast-math and -ffinite-math-only"
+#endif
 
 struct Complex {
   constexpr Complex(double realPart, double imagPart) noexcept : real(realPart), imag(imagPart) {}

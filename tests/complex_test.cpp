@@ -1,9 +1,12 @@
 #include "Complex.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <ios>
 #include <iostream>
 #include <limits>
@@ -17,6 +20,8 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+
+#include "cout_capture.h"
 
 namespace {
 
@@ -89,9 +94,11 @@ static_assert([] {
   return parts(old, 2.0, 2.0) && parts(c, 4.0, 4.0);
 }());
 
-// None of the ten operators can throw. Never called: the checks are made
+// Construction, copying and none of the ten operators can throw. Never called: the checks are made
 // when it compiles, and noexcept does not evaluate its operand.
-[[maybe_unused]] void operatorsAreNoexcept(Complex a, double d, Complex& x) {
+[[maybe_unused]] void operationsAreNoexcept(Complex a, double d, Complex& x) {
+  static_assert(noexcept(Complex(d, d)));
+  static_assert(noexcept(Complex(a)));
   static_assert(noexcept(a + a));
   static_assert(noexcept(a - a));
   static_assert(noexcept(a + d));
@@ -178,6 +185,140 @@ TEST(Complex, ArithmeticWithADouble) {
   }
 }
 
+// Results worked out by hand from IEEE 754 rules and checked with Python's
+// float, never by the arithmetic under test. The "tie" rows sit just past a
+// rounding boundary: 1.0 + 0x1.002p-53 is 1 + 2^-53 + 2^-64, nearer to the
+// next double up. Rounded first to 64 bits (x87) it lands on the tie and then
+// rounds to even, giving 1.0.
+struct ValueLiteralCase {
+  const char* name;
+  Complex a;
+  Complex b;
+  Complex sum;         // a + b
+  Complex difference;  // a - b
+};
+
+constexpr auto kValueLiteralCases = std::to_array<ValueLiteralCase>({
+    {"tie",
+     {1.0, 1.0},
+     {0x1.002p-53, -0x1.002p-54},
+     {0x1.0000000000001p+0, 0x1.fffffffffffffp-1},
+     {0x1.fffffffffffffp-1, 1.0}},
+    {"tie, mirrored",
+     {1.0, 1.0},
+     {-0x1.002p-53, 0x1.002p-54},
+     {0x1.fffffffffffffp-1, 1.0},
+     {0x1.0000000000001p+0, 0x1.fffffffffffffp-1}},
+    {"inexact",
+     {0.1, 0.2},
+     {0.2, 0.1},
+     {0x1.3333333333334p-2, 0x1.3333333333334p-2},
+     {-0x1.999999999999ap-4, 0x1.999999999999ap-4}},
+    {"overflow", {kMax, -kMax}, {kMax, kMax}, {kInf, 0.0}, {0.0, -kInf}},
+    {"infinities", {kInf, -kInf}, {kInf, kInf}, {kInf, kNaN}, {kNaN, -kInf}},
+    {"negative zeros", {-0.0, 0.0}, {-0.0, -0.0}, {-0.0, 0.0}, {0.0, 0.0}},
+    {"mixed zeros", {-0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {-0.0, 0.0}},
+    {"subnormals",
+     {kTrueMin, kMin},
+     {kTrueMin, -kTrueMin},
+     {0x1p-1073, 0x0.fffffffffffffp-1022},
+     {0.0, 0x1.0000000000001p-1022}},
+    {"NaN", {kNaN, 1.0}, {2.0, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}},
+});
+
+struct DoubleLiteralCase {
+  const char* name;
+  Complex c;
+  double d;
+  Complex cPlusD;
+  Complex cMinusD;
+  Complex dPlusC;
+  Complex dMinusC;
+};
+
+constexpr auto kDoubleLiteralCases = std::to_array<DoubleLiteralCase>({
+    {"tie, d positive",
+     {1.0, 5.0},
+     0x1.002p-53,
+     {0x1.0000000000001p+0, 5.0},
+     {0x1.fffffffffffffp-1, 5.0},
+     {0x1.0000000000001p+0, 5.0},
+     {-0x1.fffffffffffffp-1, -5.0}},
+    {"tie, d negative",
+     {1.0, 0.0},
+     -0x1.002p-53,
+     {0x1.fffffffffffffp-1, 0.0},
+     {0x1.0000000000001p+0, 0.0},
+     {0x1.fffffffffffffp-1, 0.0},
+     {-0x1.0000000000001p+0, -0.0}},
+    {"overflow", {kMax, 1.0}, kMax, {kInf, 1.0}, {0.0, 1.0}, {kInf, 1.0}, {0.0, -1.0}},
+    {"infinities", {kInf, -kInf}, kInf, {kInf, -kInf}, {kNaN, -kInf}, {kInf, -kInf}, {kNaN, kInf}},
+    {"negative zeros", {-0.0, 0.0}, -0.0, {-0.0, 0.0}, {0.0, 0.0}, {-0.0, 0.0}, {0.0, -0.0}},
+    {"positive zeros", {0.0, -0.0}, 0.0, {0.0, -0.0}, {0.0, -0.0}, {0.0, -0.0}, {0.0, 0.0}},
+    {"NaN", {1.0, 2.0}, kNaN, {kNaN, 2.0}, {kNaN, 2.0}, {kNaN, 2.0}, {kNaN, -2.0}},
+});
+
+// Hides a value from the optimizer, so that the sums below are made at run
+// time by the target's arithmetic, not folded by the compiler.
+double opaque(double value) {
+  volatile double hidden = value;
+  return hidden;
+}
+
+Complex opaque(Complex value) { return {opaque(value.real), opaque(value.imag)}; }
+
+TEST(Complex, ArithmeticGivesTheIEEEDoubleResults) {
+  for (const auto& row : kValueLiteralCases) {
+    SCOPED_TRACE(row.name);
+    const Complex a = opaque(row.a);
+    const Complex b = opaque(row.b);
+    EXPECT_TRUE(hasParts(a + b, row.sum)) << "a + b";
+    EXPECT_TRUE(hasParts(a - b, row.difference)) << "a - b";
+  }
+  for (const auto& row : kDoubleLiteralCases) {
+    SCOPED_TRACE(row.name);
+    const Complex c = opaque(row.c);
+    const double d = opaque(row.d);
+    EXPECT_TRUE(hasParts(c + d, row.cPlusD)) << "c + d";
+    EXPECT_TRUE(hasParts(c - d, row.cMinusD)) << "c - d";
+    EXPECT_TRUE(hasParts(d + c, row.dPlusC)) << "d + c";
+    EXPECT_TRUE(hasParts(d - c, row.dMinusC)) << "d - c";
+  }
+  // inf - inf and the like are NaN, whatever NaN the platform makes.
+  EXPECT_TRUE(std::isnan((opaque(Complex(kInf, 0.0)) - opaque(Complex(kInf, 0.0))).real));
+}
+
+TEST(Complex, ArithmeticAtRunTimeMatchesCompileTime) {
+  constexpr Complex a(1.0, 1.0);
+  constexpr Complex b(0x1.002p-53, -0x1.002p-54);
+  constexpr Complex folded = a + b;
+  static_assert(folded.real == 0x1.0000000000001p+0 && folded.imag == 0x1.fffffffffffffp-1);
+  EXPECT_TRUE(hasParts(opaque(a) + opaque(b), folded));
+}
+
+TEST(Complex, IncrementAndDecrementRoundAsDoublesDo) {
+  struct Case {
+    Complex start;
+    Complex incremented;
+    Complex decremented;
+  };
+  // 2^53 + 1 is a tie that rounds to even, back to 2^53; -1 + 1 is +0.0.
+  const auto cases = std::to_array<Case>({
+      {{0x1p53, -0x1p53}, {0x1p53, -0x1.fffffffffffffp+52}, {0x1.fffffffffffffp+52, -0x1p53}},
+      {{-1.0, 1.0}, {0.0, 2.0}, {-2.0, 0.0}},
+      {{kInf, -kInf}, {kInf, -kInf}, {kInf, -kInf}},
+  });
+  for (const auto& row : cases) {
+    SCOPED_TRACE(::testing::Message() << "(" << row.start.real << ", " << row.start.imag << ")");
+    Complex up = opaque(row.start);
+    ++up;
+    EXPECT_TRUE(hasParts(up, row.incremented));
+    Complex down = opaque(row.start);
+    --down;
+    EXPECT_TRUE(hasParts(down, row.decremented));
+  }
+}
+
 TEST(Complex, SubtractFromDoubleFlipsOnlyTheImaginarySign) {
   EXPECT_TRUE(hasParts(4.0 - Complex(2.0, 2.0), 2.0, -2.0));
   EXPECT_TRUE(hasParts(Complex(2.0, 2.0) - 4.0, -2.0, 2.0));
@@ -244,30 +385,6 @@ TEST(Complex, PrefixResultsChainOnTheSameObject) {
   --(--(--c));
   EXPECT_TRUE(hasParts(c, -1.0, -1.0));
 }
-
-// Sends std::cout to a string for its lifetime, then gives back the buffer
-// and every piece of format and error state the test may have changed.
-class CoutCapture {
- public:
-  CoutCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) { saved_.copyfmt(std::cout); }
-  CoutCapture(const CoutCapture&) = delete;
-  CoutCapture& operator=(const CoutCapture&) = delete;
-  CoutCapture(CoutCapture&&) = delete;
-  CoutCapture& operator=(CoutCapture&&) = delete;
-  ~CoutCapture() {
-    std::cout.exceptions(std::ios_base::goodbit);
-    std::cout.rdbuf(previous_);
-    std::cout.copyfmt(saved_);
-    std::cout.clear();
-  }
-
-  std::string text() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* previous_;
-  std::ios saved_{nullptr};
-};
 
 std::string displayed(Complex c) {
   const CoutCapture capture;
@@ -431,6 +548,16 @@ class RefusingBuffer : public std::streambuf {
   int_type overflow(int_type /*ch*/) override { return traits_type::eof(); }
 };
 
+TEST(Complex, DisplaySetsTheErrorStateWhenAWriteFails) {
+  RefusingBuffer refusing;
+  const CoutCapture capture;
+  std::cout.rdbuf(&refusing);
+
+  Complex(1.0, 2.0).display();
+
+  EXPECT_TRUE(std::cout.bad());
+}
+
 TEST(Complex, DisplayKeepsTheCallersStreamStateWhenAWriteThrows) {
   RefusingBuffer refusing;
   const CoutCapture capture;
@@ -443,6 +570,111 @@ TEST(Complex, DisplayKeepsTheCallersStreamStateWhenAWriteThrows) {
 
   EXPECT_EQ(std::cout.precision(), 3);
   EXPECT_EQ(std::cout.flags(), std::ios_base::scientific);
+}
+
+// Points the process's standard output, file descriptor 1, at a temporary
+// file for its lifetime, so that the real std::cout, synchronized with C's
+// stdout, can be written to and read back.
+class StdoutToFile {
+ public:
+  StdoutToFile() : file_(std::tmpfile()) {
+    flushAll();
+    if (file_ != nullptr) {
+      saved_ = ::dup(1);
+      redirected_ = saved_ >= 0 && ::dup2(::fileno(file_), 1) == 1;
+    }
+  }
+  StdoutToFile(const StdoutToFile&) = delete;
+  StdoutToFile& operator=(const StdoutToFile&) = delete;
+  StdoutToFile(StdoutToFile&&) = delete;
+  StdoutToFile& operator=(StdoutToFile&&) = delete;
+  ~StdoutToFile() {
+    restore();
+    if (file_ != nullptr) {
+      // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the one owner of a C FILE closes it.
+      static_cast<void>(std::fclose(file_));
+    }
+  }
+
+  [[nodiscard]] bool ready() const { return redirected_; }
+
+  // Gives standard output back and returns all that was written to it.
+  std::string finish() {
+    restore();
+    std::string text;
+    if (file_ != nullptr) {
+      std::rewind(file_);
+      std::array<char, 4096> chunk{};
+      std::size_t got = 0;
+      while ((got = std::fread(chunk.data(), 1, chunk.size(), file_)) > 0) {
+        text.append(chunk.data(), got);
+      }
+    }
+    return text;
+  }
+
+ private:
+  static void flushAll() {
+    std::cout.flush();
+    static_cast<void>(std::fflush(stdout));
+  }
+
+  void restore() {
+    if (saved_ >= 0) {
+      flushAll();
+      static_cast<void>(::dup2(saved_, 1));
+      ::close(saved_);
+      saved_ = -1;
+    }
+  }
+
+  std::FILE* file_;
+  int saved_ = -1;
+  bool redirected_ = false;
+};
+
+// Two threads display at once through the real std::cout. Each display must
+// arrive whole: display's buffer is its own call's, never shared.
+TEST(Complex, DisplayFromTwoThreadsAtOnceKeepsEachTextWhole) {
+  constexpr int kEach = 5000;
+  constexpr std::string_view kFirst = "1+1";
+  constexpr std::string_view kSecond = "-22.5-0.125";
+  std::string text;
+  {
+    StdoutToFile redirected;
+    ASSERT_TRUE(redirected.ready());
+    const auto show = [](Complex value) {
+      for (int n = 0; n < kEach; ++n) {
+        value.display();
+      }
+    };
+    std::thread first(show, Complex(1.0, 1.0));
+    std::thread second(show, Complex(-22.5, -0.125));
+    first.join();
+    second.join();
+    text = redirected.finish();
+  }
+
+  // Every text ends in the only "i" it holds.
+  int firsts = 0;
+  int seconds = 0;
+  int others = 0;
+  std::string_view rest(text);
+  for (std::size_t end = rest.find('i'); end != std::string_view::npos; end = rest.find('i')) {
+    const std::string_view piece = rest.substr(0, end);
+    if (piece == kFirst) {
+      ++firsts;
+    } else if (piece == kSecond) {
+      ++seconds;
+    } else if (++others <= 5) {
+      ADD_FAILURE() << "a text broken up: " << piece;
+    }
+    rest.remove_prefix(end + 1);
+  }
+  EXPECT_EQ(rest, "");
+  EXPECT_EQ(firsts, kEach);
+  EXPECT_EQ(seconds, kEach);
+  EXPECT_EQ(others, 0);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kDemo = COMPLEX_DEMO_PATH;
+// The program, after the emulator's words when it runs under one.
+std::vector<std::string> demoCommand() { return {COMPLEX_DEMO_COMMAND}; }
 constexpr const char* kExpectedOutput = "4+4i\n2-2i\n1+1i\n";
 
 enum class Stdout { Pipe, DevFull, Closed };
@@ -97,20 +98,21 @@ Outcome runDemo(const std::vector<std::string>& args,
   }
   posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
 
-  std::vector<std::string> command{kDemo};
+  std::vector<std::string> command = demoCommand();
   command.insert(command.end(), args.begin(), args.end());
   std::vector<char*> argv = pointers(command);
   std::vector<char*> envp = env ? pointers(*env) : std::vector<char*>{};
   pid_t pid = 0;
-  const int spawned =
-      ::posix_spawn(&pid, kDemo, &actions, nullptr, argv.data(), env ? envp.data() : environ);
+  // posix_spawnp finds an emulator on this process's PATH, whatever env is.
+  const int spawned = ::posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(),
+                                     env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(outPipe[1]);
   ::close(errPipe[1]);
 
   Outcome run;
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << kDemo << ", error " << spawned;
+    ADD_FAILURE() << "cannot start " << command.front() << ", error " << spawned;
   } else {
     run.writes = readPieces(outPipe[0]);
     run.output = join(run.writes);
