@@ -3,6 +3,7 @@
 // every decimal exponent, exact ties, subnormals and random bit patterns.
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +67,7 @@ std::vector<double> referenceValues() {
   };
   // Fixed seed: the same values on every platform (mt19937_64's output is
   // the same everywhere; no distribution is used, since those are not).
-  std::mt19937_64 random(20261220);
+  std::mt19937_64 random(20261220);  // NOLINT(cert-msc32-c,cert-msc51-cpp): reproducible on purpose
 
   // Every binary exponent, as a power of two and with a random significand.
   for (int exponent = -1074; exponent <= 1023; ++exponent) {
@@ -122,11 +123,10 @@ std::vector<double> referenceValues() {
 }
 
 std::string bitsOf(double value) {
-  std::array<char, 24> text{};
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): formatting a test message.
-  std::snprintf(text.data(), text.size(), "%016llx",
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-  return text.data();
+  std::array<char, 16> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(),
+                                     std::bit_cast<std::uint64_t>(value), 16);
+  return "0x" + std::string(text.data(), written.ptr);
 }
 
 TEST(ComplexDisplay, MatchesCsPrintfInTheCLocale) {
