@@ -5,7 +5,9 @@
 #include <complex>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,29 +160,54 @@ void registerAll() {
       1.0, 1.0, 0.0, 0.0);
 }
 
-// The usual table, then each case's time over its family's baseline, the
-// case named hand or to_chars: "Family/Case" shares "Family" with it. With
-// repetitions a case's time is the median of them.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Wraps the reporter that --benchmark_format chooses, so that every format
+// Google Benchmark has works as documented. Only the console format gets,
+// below its table, each case's CPU time (the time per_op and per_display
+// come from) over its family's baseline, the case named hand or to_chars:
+// "Family/Case" shares "Family" with it. With repetitions a case's time is
+// their median. A case that ran for less than kMeaningful seconds in all
+// gets no ratio: so short a run says nothing of the cost.
+class RatioReporter : public benchmark::BenchmarkReporter {
  public:
-  RatioReporter() : ConsoleReporter(OO_None) {}
+  RatioReporter()
+      : display_(benchmark::CreateDefaultDisplayReporter()),
+        console_(dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {}
+
+  bool ReportContext(const Context& context) override {
+    display_->SetOutputStream(&GetOutputStream());
+    display_->SetErrorStream(&GetErrorStream());
+    return display_->ReportContext(context);
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    display_->ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         const std::string& name = run.run_name.function_name;
         if (!times_.contains(name)) {
           order_.push_back(name);
         }
-        times_[name] = run.GetAdjustedRealTime();
+        times_[name] = run.GetAdjustedCPUTime();
+        if (run.cpu_accumulated_time < kMeaningful) {
+          short_.insert(name);
+        }
       }
     }
   }
 
   void Finalize() override {
-    std::ostream& out = GetOutputStream();
-    out << "\nRatio of each case's time to its family's hand or to_chars time:\n";
+    display_->Finalize();
+    if (console_) {
+      printRatios(GetOutputStream());
+    }
+  }
+
+ private:
+  static constexpr double kMeaningful = 0.05;
+
+  void printRatios(std::ostream& out) const {
+    out << "\nRatio of each case's CPU time to its family's hand or to_chars time:\n";
+    bool skipped = false;
     for (const std::string& name : order_) {
       const std::string family = name.substr(0, name.find('/'));
       const std::string variant = name.substr(family.size() + 1);
@@ -189,16 +216,28 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
       for (const char* baseline : {"/hand", "/to_chars"}) {
         const auto found = times_.find(family + baseline);
-        if (found != times_.end()) {
-          out << "  " << std::left << std::setw(32) << name << std::fixed << std::setprecision(2)
-              << times_[name] / found->second << "\n";
+        if (found == times_.end()) {
+          continue;
+        }
+        out << "  " << std::left << std::setw(32) << name;
+        if (short_.contains(name) || short_.contains(found->first)) {
+          out << "-\n";
+          skipped = true;
+        } else {
+          out << std::fixed << std::setprecision(2) << times_.at(name) / found->second << "\n";
         }
       }
     }
+    if (skipped) {
+      out << "(-: the case or its baseline ran under " << kMeaningful
+          << " s in all, too short for a ratio to mean anything; give --benchmark_min_time=0.5)\n";
+    }
   }
 
- private:
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
+  bool console_;
   std::map<std::string, double> times_;
+  std::set<std::string> short_;
   std::vector<std::string> order_;
 };
 

@@ -7,8 +7,6 @@
 //   Display/iostream  << on each part in the stream's default format
 //   Display/snprintf  printf's %g into a buffer and one write
 #include <array>
-#include <charconv>
-#include <cstddef>
 #include <cstdio>
 #include <iostream>
 #include <streambuf>
@@ -16,31 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Complex.h"
+#include "display_cases.h"
 
 namespace {
-
-class DroppingBuffer : public std::streambuf {
- protected:
-  std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
-  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
-};
-
-// Finite values of every shape the text takes: integers, fractions, both
-// notations, both signs, zeros of both signs.
-constexpr auto kValues = std::to_array<Complex>({
-    {4.0, 4.0},
-    {2.0, -2.0},
-    {-1.5, 2.0},
-    {1.0 / 3.0, -2.0 / 3.0},
-    {123456.0, 0.125},
-    {12345.5, -0.25},
-    {-9876543.0, 1e-7},
-    {6.02214076e23, -1.602176634e-19},
-    {0.0, -0.0},
-    {1e-300, -1e300},
-    {0.001, 999999.5},
-    {-42.0, 7.0},
-});
 
 // Points std::cout at a DroppingBuffer, runs write on every value in each
 // iteration, then gives std::cout its own buffer back.
@@ -49,13 +25,13 @@ void runDisplay(benchmark::State& state, Write write) {
   DroppingBuffer dropping;
   std::streambuf* const previous = std::cout.rdbuf(&dropping);
   for (auto _ : state) {
-    for (const Complex& value : kValues) {
+    for (const Complex& value : kDisplayValues) {
       write(value);
     }
   }
   std::cout.rdbuf(previous);
   state.counters["per_display"] = benchmark::Counter(
-      static_cast<double>(kValues.size()),
+      static_cast<double>(kDisplayValues.size()),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
@@ -63,22 +39,9 @@ void displayComplex(benchmark::State& state) {
   runDisplay(state, [](const Complex& c) { c.display(); });
 }
 
-// The plainest code there is: a raw pointer walking a buffer.
-// NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
 void displayToChars(benchmark::State& state) {
-  runDisplay(state, [](const Complex& c) {
-    std::array<char, 32> text{};
-    char* const end = text.data() + text.size();
-    char* out = std::to_chars(text.data(), end, c.real, std::chars_format::general, 6).ptr;
-    if (c.imag >= 0.0) {
-      *out++ = '+';
-    }
-    out = std::to_chars(out, end, c.imag, std::chars_format::general, 6).ptr;
-    *out++ = 'i';
-    std::cout.write(text.data(), out - text.data());
-  });
+  runDisplay(state, [](const Complex& c) { displayByHand(c); });
 }
-// NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
 void displayIostream(benchmark::State& state) {
   runDisplay(state, [](const Complex& c) {

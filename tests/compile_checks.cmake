@@ -4,7 +4,8 @@
 #         -DWORK_DIR=dir -DCHECK=name [-DCLANG=ON] -P compile_checks.cmake
 # CHECK is one of:
 #   nodiscard  a discarded result of each two-operand operator is an error
-#              under -Werror, and the same expression used is not
+#              under -Werror, and the same expression used is not, nor is
+#              x++ as a statement
 #   x87        double arithmetic on the x87 is refused, with the flags to use
 #   fast-math  -ffast-math is refused
 set(failures "")
@@ -44,6 +45,8 @@ if(CHECK STREQUAL "nodiscard")
     compile(discarded_${index} "void f(${operands}) { ${expression}@ }"
       EXPECT refused MATCH "nodiscard|unused-result")
   endforeach()
+  # x++ on its own is the usual statement; only its old value goes unused.
+  compile(postfix_statements "void f(Complex& x) { x++@ x--@ }" EXPECT ok)
 elseif(CHECK STREQUAL "x87")
   # g++ takes -mfpmath=387 on 64-bit x86 too; clang++ only for 32-bit.
   if(CLANG)

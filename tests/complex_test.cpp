@@ -37,6 +37,17 @@ static_assert(std::is_standard_layout_v<Complex>);
 static_assert(sizeof(Complex) == 2 * sizeof(double));
 static_assert(!std::is_convertible_v<double, Complex>);
 
+// The two-operand operators take both operands by value: each line names
+// one overload by its exact type, and does not compile if it took a reference.
+template <typename Signature, Signature>
+constexpr bool kOverloadExists = true;
+static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&operator+)>);
+static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&operator-)>);
+static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&operator+)>);
+static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&operator-)>);
+static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&operator+)>);
+static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&operator-)>);
+
 // Prefix forms yield the operand itself, postfix forms a copy of its old value.
 static_assert(std::is_same_v<decltype(++std::declval<Complex&>()), Complex&>);
 static_assert(std::is_same_v<decltype(--std::declval<Complex&>()), Complex&>);
