@@ -592,7 +592,8 @@ class StdoutToFile {
     flushAll();
     if (file_ != nullptr) {
       saved_ = ::dup(1);
-      redirected_ = saved_ >= 0 && ::dup2(::fileno(file_), 1) == 1;
+      // dup2 gives the new descriptor on POSIX and 0 on Windows; -1 is failure.
+      redirected_ = saved_ >= 0 && ::dup2(::fileno(file_), 1) != -1;
     }
   }
   StdoutToFile(const StdoutToFile&) = delete;
