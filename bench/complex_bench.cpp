@@ -166,7 +166,8 @@ void registerAll() {
 // come from) over its family's baseline, the case named hand or to_chars:
 // "Family/Case" shares "Family" with it. With repetitions a case's time is
 // their median. A case that ran for less than kMeaningful seconds in all
-// gets no ratio: so short a run says nothing of the cost.
+// (a repetition of it, with repetitions) gets no ratio: so short a run says
+// nothing of the cost.
 class RatioReporter : public benchmark::BenchmarkReporter {
  public:
   RatioReporter()
@@ -188,7 +189,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
           order_.push_back(name);
         }
         times_[name] = run.GetAdjustedCPUTime();
-        if (run.cpu_accumulated_time < kMeaningful) {
+        // An aggregate's accumulated time is not the time it ran for.
+        if (run.run_type == Run::RT_Iteration && run.cpu_accumulated_time < kMeaningful) {
           short_.insert(name);
         }
       }
@@ -203,7 +205,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   }
 
  private:
-  static constexpr double kMeaningful = 0.05;
+  static constexpr double kMeaningful = 0.01;
 
   void printRatios(std::ostream& out) const {
     out << "\nRatio of each case's CPU time to its family's hand or to_chars time:\n";
@@ -230,7 +232,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     }
     if (skipped) {
       out << "(-: the case or its baseline ran under " << kMeaningful
-          << " s in all, too short for a ratio to mean anything; give --benchmark_min_time=0.5)\n";
+          << " s in all, too short for a ratio to mean anything; give --benchmark_min_time=0.05 or "
+             "more)\n";
     }
   }
 
