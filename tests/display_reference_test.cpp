@@ -58,7 +58,8 @@ double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 // A double from its decimal text, read by the C library.
 double decimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-// The values to try, each of them and its negation.
+// The values to try: each chosen value with its negation, then random bit
+// patterns as they come.
 std::vector<double> referenceValues() {
   std::vector<double> values;
   const auto both = [&values](double value) {
