@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Does writing arithmetic as operators on Complex cost anything? Each case
 // below runs one chain of dependent operations, written three ways: with
 // Complex, by hand on two plain doubles, and with std::complex<double> where
@@ -14,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Complex.h"
+
+using complex_demo::Complex;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What does display cost? Each case writes the same texts for the same spread
 // of values to std::cout, bound to a buffer that drops what it gets, so the
 // time is the making of the text and one pass through the stream:
@@ -15,6 +16,8 @@
 
 #include "Complex.h"
 #include "display_cases.h"
+
+using complex_demo::Complex;
 
 namespace {
 

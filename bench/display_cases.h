@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // What display is measured on, shared by the benchmark and the instruction
 // count: a spread of values, a buffer that drops what it gets, and the floor,
 // the same text made by hand with std::to_chars and written once.
-#ifndef COMPLEX_BENCH_DISPLAY_CASES_H
-#define COMPLEX_BENCH_DISPLAY_CASES_H
+#ifndef COMPLEX_DEMO_BENCH_DISPLAY_CASES_H
+#define COMPLEX_DEMO_BENCH_DISPLAY_CASES_H
 
 #include <array>
 #include <charconv>
@@ -19,7 +20,7 @@ class DroppingBuffer : public std::streambuf {
 
 // Finite values of every shape the text takes: integers, fractions, both
 // notations, both signs, zeros of both signs.
-constexpr auto kDisplayValues = std::to_array<Complex>({
+constexpr auto kDisplayValues = std::to_array<complex_demo::Complex>({
     {4.0, 4.0},
     {2.0, -2.0},
     {-1.5, 2.0},
@@ -37,7 +38,7 @@ constexpr auto kDisplayValues = std::to_array<Complex>({
 // The floor: display's text with the plainest code there is, a raw pointer
 // walking a buffer, and no check for infinities or NaN.
 // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-inline void displayByHand(const Complex& c) {
+inline void displayByHand(const complex_demo::Complex& c) {
   std::array<char, 32> text{};
   char* const end = text.data() + text.size();
   char* out = std::to_chars(text.data(), end, c.real, std::chars_format::general, 6).ptr;
@@ -50,4 +51,4 @@ inline void displayByHand(const Complex& c) {
 }
 // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
-#endif  // COMPLEX_BENCH_DISPLAY_CASES_H
+#endif  // COMPLEX_DEMO_BENCH_DISPLAY_CASES_H

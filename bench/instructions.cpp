@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instructions, not seconds: run under valgrind's callgrind by
 // `bash .ci/run instructions`, which reads each case's cost from the case's
 // own function, so start-up and the harness are left out. Each operator case
@@ -10,6 +11,8 @@
 
 #include "Complex.h"
 #include "display_cases.h"
+
+using complex_demo::Complex;
 
 namespace {
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit ARM Linux (Debian: g++-aarch64-linux-gnu) and runs
 # the programs under qemu-user (Debian: qemu-user), with the cross libraries
 # as their root.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds for 32-bit x86 Linux with the host's g++ -m32 (Debian:
 # lib32stdc++-12-dev, libc6-dev-i386). Its programs run on the x86-64 host.
 set(CMAKE_SYSTEM_NAME Linux)
@@ -12,13 +13,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -m32)
 # Debian's gcc-multilib would link /usr/include/asm to the kernel's x86
 # headers, but it cannot be installed beside the cross compilers; a link in
 # the build folder does the same for this build alone.
-set(complex_asm_dir "${CMAKE_BINARY_DIR}/i686-include")
-if(NOT EXISTS "${complex_asm_dir}/asm")
-  file(MAKE_DIRECTORY "${complex_asm_dir}")
-  file(CREATE_LINK /usr/include/x86_64-linux-gnu/asm "${complex_asm_dir}/asm" SYMBOLIC)
+set(complex_demo_asm_dir "${CMAKE_BINARY_DIR}/i686-include")
+if(NOT EXISTS "${complex_demo_asm_dir}/asm")
+  file(MAKE_DIRECTORY "${complex_demo_asm_dir}")
+  file(CREATE_LINK /usr/include/x86_64-linux-gnu/asm "${complex_demo_asm_dir}/asm" SYMBOLIC)
 endif()
-string(APPEND CMAKE_C_FLAGS_INIT " -isystem ${complex_asm_dir}")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${complex_asm_dir}")
+string(APPEND CMAKE_C_FLAGS_INIT " -isystem ${complex_demo_asm_dir}")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${complex_demo_asm_dir}")
 
 # Other projects' 32-bit libraries, not the host's 64-bit ones.
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)

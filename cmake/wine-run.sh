@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under wine, in the prefix WINEPREFIX names.
 #
 # The prefix is made once, before any program runs in it, by whichever run

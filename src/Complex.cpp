@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Complex.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ void putPart(std::span<char>& rest, double value) {
 
 }  // namespace
 
+namespace complex_demo {
+
 void Complex::display() const {
   std::array<char, kMaxText> text{};
   std::span<char> rest(text);
@@ -63,3 +66,5 @@ void Complex::display() const {
   // the stream, and changes none of them.
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size() - rest.size()));
 }
+
+}  // namespace complex_demo

@@ -1,4 +1,7 @@
-// Complex: a complex number held as two IEEE 754 doubles, `real` and `imag`.
+// SPDX-License-Identifier: MIT
+//
+// complex_demo::Complex: a complex number held as two IEEE 754 doubles, `real`
+// and `imag`.
 //
 // A plain value: copied, assigned and passed by value like a double, with no
 // invariant between its parts. Every pair of doubles is a valid value,
@@ -6,19 +9,33 @@
 // rules unchecked: each part of a result is one double addition, subtraction
 // or sign change, so overflow gives an infinity and invalid operations NaN.
 //
+//   using complex_demo::Complex;
 //   Complex c1(2.0, 2.0);
 //   Complex c3 = 4.0 - c1--;  // c3 is (2, -2), c1 is now (1, 1)
 //   c3.display();             // writes "2-2i" to std::cout
 //
-// The operators below are the whole arithmetic interface. Everything except
-// display is constexpr and noexcept; display writes to a stream, which may
-// throw if the caller has enabled exceptions on std::cout.
+// The type and its operators live in namespace complex_demo; a caller who
+// names only the type gets the operators by argument-dependent lookup. They
+// are the whole arithmetic interface. Everything except display is constexpr
+// and noexcept; display writes to a stream, which may throw if the caller has
+// enabled exceptions on std::cout.
 //
 // IEEE results need double arithmetic done in double: a build that does it
 // wider (x87, as on 32-bit x86 by default) or gives up NaN and infinities
 // (-ffast-math) is refused below rather than rounded differently.
-#ifndef COMPLEX_H
-#define COMPLEX_H
+#ifndef COMPLEX_DEMO_COMPLEX_H
+#define COMPLEX_DEMO_COMPLEX_H
+
+// The library's version as major * 10000 + minor * 100 + patch; a macro, so
+// that #if can test it.
+#define COMPLEX_DEMO_VERSION 20000  // NOLINT(cppcoreguidelines-macro-usage)
+
+// A macro would replace the type's name in the declarations below and in the
+// caller's code alike, with errors that never mention it.
+#ifdef Complex
+#error \
+    "complex-demo: a macro named Complex is defined (X11's <X11/X.h> defines one, as 0): #undef Complex before including <complex-demo/Complex.h>, and write 0 where X11's Complex is meant"
+#endif
 
 // x87 rounds each sum to 64 bits and then to 53, so 1.0 + 0x1.002p-53 gives
 // 1.0 where IEEE double gives 0x1.0000000000001p+0. The CMake target adds
@@ -32,6 +49,8 @@
 #error \
     "Complex needs IEEE NaN, infinities and subnormals: compile without -ffast-math and -ffinite-math-only"
 #endif
+
+namespace complex_demo {
 
 struct Complex {
   constexpr Complex(double realPart, double imagPart) noexcept : real(realPart), imag(imagPart) {}
@@ -106,4 +125,6 @@ constexpr Complex operator--(Complex& c, int) noexcept {
   return before;
 }
 
-#endif  // COMPLEX_H
+}  // namespace complex_demo
+
+#endif  // COMPLEX_DEMO_COMPLEX_H

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include "Complex.h"
+
+using complex_demo::Complex;
 
 namespace {
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles small programs against the header with the project's compiler and
 # checks which must build and which must be refused, and why.
 #   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src
@@ -8,6 +9,8 @@
 #              x++ as a statement
 #   x87        double arithmetic on the x87 is refused, with the flags to use
 #   fast-math  -ffast-math is refused
+#   names      a macro named Complex is refused with a message that says so,
+#              and another header's COMPLEX_H guard hides nothing
 set(failures "")
 separate_arguments(build_flags UNIX_COMMAND "${FLAGS}")
 
@@ -17,7 +20,7 @@ function(compile name code)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXPECT;MATCH" "FLAGS")
   set(source "${WORK_DIR}/${name}.cpp")
   string(REPLACE "@" ";" code "${code}")
-  file(WRITE "${source}" "#include \"Complex.h\"\n${code}\n")
+  file(WRITE "${source}" "#include \"Complex.h\"\nusing complex_demo::Complex;\n${code}\n")
   execute_process(
     COMMAND ${CXX} ${build_flags} -std=c++20 -fsyntax-only -Wall -Wextra -Werror ${arg_FLAGS}
       "-I${INCLUDE_DIR}" "${source}"
@@ -63,6 +66,11 @@ elseif(CHECK STREQUAL "fast-math")
   compile(fast_math "int main() { return 0@ }" EXPECT refused MATCH "-ffast-math" FLAGS -ffast-math)
   compile(finite_math "int main() { return 0@ }" EXPECT refused MATCH "-ffast-math"
     FLAGS -ffinite-math-only)
+elseif(CHECK STREQUAL "names")
+  set(uses "int main() { return (4.0 - complex_demo::Complex(2.0, 2.0)).real == 2.0 ? 0 : 1@ }")
+  # X11's <X11/X.h> has #define Complex 0.
+  compile(macro "${uses}" EXPECT refused MATCH "a macro named Complex is defined" FLAGS -DComplex=0)
+  compile(guard "${uses}" EXPECT ok FLAGS -DCOMPLEX_H)
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()

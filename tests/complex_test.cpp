@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Complex.h"
 
 #include <unistd.h>
@@ -23,6 +24,14 @@
 
 #include "cout_capture.h"
 
+// Only the type is named here: every operator below is found by
+// argument-dependent lookup in namespace complex_demo.
+using complex_demo::Complex;
+
+// The header's version is the CMake project's.
+static_assert(COMPLEX_DEMO_VERSION == COMPLEX_DEMO_PROJECT_VERSION,
+              "COMPLEX_DEMO_VERSION in Complex.h differs from the version in CMakeLists.txt");
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -41,12 +50,12 @@ static_assert(!std::is_convertible_v<double, Complex>);
 // one overload by its exact type, and does not compile if it took a reference.
 template <typename Signature, Signature>
 constexpr bool kOverloadExists = true;
-static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&operator+)>);
-static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&operator-)>);
-static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&operator+)>);
-static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&operator-)>);
-static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&operator+)>);
-static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&operator-)>);
+static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&complex_demo::operator+)>);
+static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&complex_demo::operator-)>);
+static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&complex_demo::operator+)>);
+static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&complex_demo::operator-)>);
+static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&complex_demo::operator+)>);
+static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&complex_demo::operator-)>);
 
 // Prefix forms yield the operand itself, postfix forms a copy of its old value.
 static_assert(std::is_same_v<decltype(++std::declval<Complex&>()), Complex&>);
@@ -85,7 +94,8 @@ constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;
 }
 
-// Worked out by the compiler, so constexpr arithmetic stays possible.
+// Worked out by the compiler, so constexpr arithmetic stays possible. All ten
+// operators, called from outside their namespace.
 static_assert(parts(2.0 + Complex(2.0, 4.0), 4.0, 4.0));
 static_assert(parts(Complex(2.0, 4.0) + 2.0, 4.0, 4.0));
 static_assert(parts(4.0 - Complex(2.0, 2.0), 2.0, -2.0));

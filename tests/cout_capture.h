@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Test helper: captures what is written to std::cout.
-#ifndef COMPLEX_TESTS_COUT_CAPTURE_H
-#define COMPLEX_TESTS_COUT_CAPTURE_H
+#ifndef COMPLEX_DEMO_TESTS_COUT_CAPTURE_H
+#define COMPLEX_DEMO_TESTS_COUT_CAPTURE_H
 
 #include <ios>
 #include <iostream>
@@ -32,4 +33,4 @@ class CoutCapture {
   std::ios saved_{nullptr};
 };
 
-#endif  // COMPLEX_TESTS_COUT_CAPTURE_H
+#endif  // COMPLEX_DEMO_TESTS_COUT_CAPTURE_H

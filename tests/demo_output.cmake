@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the built complex-demo as a user would, through EMULATOR when the build
 # is for another platform, and checks its exact bytes with the platform's line
 # end, an empty standard error and exit status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built complex-demo as a user would and checks what comes out.
 #include <fcntl.h>
 #include <spawn.h>

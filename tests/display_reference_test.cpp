@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // display against an independent reference: C's %.6g in the C locale, over
 // every binary exponent, the six-digit rounding and notation boundaries of
 // every decimal exponent, exact ties, subnormals and random bit patterns.
@@ -20,10 +21,12 @@
 #include "Complex.h"
 #include "cout_capture.h"
 
+using complex_demo::Complex;
+
 // How many random bit patterns to try; builds under sanitizers or emulators
 // choose fewer.
-#ifndef COMPLEX_DISPLAY_RANDOM_VALUES
-#define COMPLEX_DISPLAY_RANDOM_VALUES 1000000
+#ifndef COMPLEX_DEMO_DISPLAY_RANDOM_VALUES
+#define COMPLEX_DEMO_DISPLAY_RANDOM_VALUES 1000000
 #endif
 
 namespace {
@@ -117,7 +120,7 @@ std::vector<double> referenceValues() {
 
   // Random bit patterns: any sign, exponent (NaN and infinities included)
   // and significand.
-  for (long n = 0; n < COMPLEX_DISPLAY_RANDOM_VALUES; ++n) {
+  for (long n = 0; n < COMPLEX_DEMO_DISPLAY_RANDOM_VALUES; ++n) {
     values.push_back(fromBits(random()));
   }
   return values;

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// The consumer's shared library, whose interface uses complex-demo's type.
+#ifndef CONSUMER_SHARED_H
+#define CONSUMER_SHARED_H
+
+#include <complex-demo/Complex.h>
+
+namespace consumer {
+
+// Displays value from inside the shared library.
+void show(complex_demo::Complex value);
+
+}  // namespace consumer
+
+#endif
