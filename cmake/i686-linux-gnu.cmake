@@ -18,8 +18,9 @@ if(NOT EXISTS "${complex_demo_asm_dir}/asm")
   file(MAKE_DIRECTORY "${complex_demo_asm_dir}")
   file(CREATE_LINK /usr/include/x86_64-linux-gnu/asm "${complex_demo_asm_dir}/asm" SYMBOLIC)
 endif()
-string(APPEND CMAKE_C_FLAGS_INIT " -isystem ${complex_demo_asm_dir}")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${complex_demo_asm_dir}")
+# Quoted: the build folder's path may hold spaces.
+string(APPEND CMAKE_C_FLAGS_INIT " -isystem \"${complex_demo_asm_dir}\"")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem \"${complex_demo_asm_dir}\"")
 
 # Other projects' 32-bit libraries, not the host's 64-bit ones.
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
