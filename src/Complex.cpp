@@ -10,7 +10,15 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <system_error>
+
+// Floating-point std::to_chars came with GCC 11's libstdc++ and LLVM 14's
+// libc++; with an older library the call below fails with a page of overload
+// errors instead of this line.
+#if (defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 11) || \
+    (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000)
+#error \
+    "complex-demo needs floating-point std::to_chars: GCC 11's libstdc++, LLVM 14's libc++, or newer"
+#endif
 
 namespace {
 

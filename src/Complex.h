@@ -21,8 +21,9 @@
 // enabled exceptions on std::cout.
 //
 // IEEE results need double arithmetic done in double: a build that does it
-// wider (x87, as on 32-bit x86 by default) or gives up NaN and infinities
-// (-ffast-math) is refused below rather than rounded differently.
+// wider (x87, which GCC and Clang use on 32-bit x86 by default) or that gives
+// up NaN, infinities or signed zeros (-ffast-math and its parts) is refused
+// below rather than rounded differently.
 #ifndef COMPLEX_DEMO_COMPLEX_H
 #define COMPLEX_DEMO_COMPLEX_H
 
@@ -37,17 +38,44 @@
     "complex-demo: a macro named Complex is defined (X11's <X11/X.h> defines one, as 0): #undef Complex before including <complex-demo/Complex.h>, and write 0 where X11's Complex is meant"
 #endif
 
-// x87 rounds each sum to 64 bits and then to 53, so 1.0 + 0x1.002p-53 gives
-// 1.0 where IEEE double gives 0x1.0000000000001p+0. The CMake target adds
-// these flags itself on 32-bit x86.
-#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
+// Each check below refuses a build in which the arithmetic or the display
+// form would not be IEEE double's, and names the flag and the fix.
+
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 202002L) || (!defined(_MSVC_LANG) && __cplusplus < 202002L)
+#error "Complex needs C++20 or later: compile with -std=c++20 (MSVC: /std:c++20)"
+#endif
+
+// 32-bit x86: the x87 rounds each sum to 64 bits and then to 53, so
+// 1.0 + 0x1.002p-53 gives 1.0 where IEEE double gives 0x1.0000000000001p+0.
+// The CMake target adds the flags itself. MSVC's dialect tells /arch by
+// _M_IX86_FP; the others tell SSE2 arithmetic by __SSE2_MATH__, which an
+// SSE-only -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
+#if defined(_MSC_VER) && defined(_M_IX86)
+#if !defined(_M_IX86_FP) || _M_IX86_FP < 2
+#error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2, not /arch:IA32"
+#endif
+#elif (defined(__i386__) && !defined(__SSE2_MATH__)) || \
+    (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1)
 #error \
     "Complex needs double arithmetic in double precision: on 32-bit x86 compile with -msse2 -mfpmath=sse"
 #endif
-// Finite-only math folds the sign test of NaN and flushes subnormals to zero.
+
+// -ffinite-math-only, which -ffast-math turns on, lets the compiler assume
+// that no value is NaN or infinite and fold the tests for them away. g++ also
+// tells the rest of what its flags gave up: regrouped sums, -0.0 as 0.0, and
+// with __GCC_IEC_559 at 0 any other departure from IEEE 754.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only"
+#elif defined(_M_FP_FAST)
+#error "Complex needs IEEE NaN, infinities and signed zeros: compile with /fp:precise, not /fp:fast"
+#elif defined(__ASSOCIATIVE_MATH__)
 #error \
-    "Complex needs IEEE NaN, infinities and subnormals: compile without -ffast-math and -ffinite-math-only"
+    "Complex needs each sum rounded as written: compile without -funsafe-math-optimizations and -fassociative-math"
+#elif defined(__NO_SIGNED_ZEROS__)
+#error "Complex needs IEEE signed zeros: compile without -fno-signed-zeros"
+#elif defined(__GCC_IEC_559) && __GCC_IEC_559 == 0
+#error \
+    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says is given up: compile without -freciprocal-math, -fsingle-precision-constant and their kin"
 #endif
 
 namespace complex_demo {

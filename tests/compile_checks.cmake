@@ -8,28 +8,40 @@
 #              under -Werror, and the same expression used is not, nor is
 #              x++ as a statement
 #   x87        double arithmetic on the x87 is refused, with the flags to use
-#   fast-math  -ffast-math is refused
+#   fast-math  -ffast-math and the flags that give up part of IEEE 754 are
+#              refused, each by a message that names it
+#   language   a language older than C++20 is refused
 #   names      a macro named Complex is refused with a message that says so,
 #              and another header's COMPLEX_H guard hides nothing
+# A refusal is a failed compile without -Werror, so that a #warning in place
+# of an #error cannot pass. A refused case is compiled with its own flags
+# alone: a user's -march or SSE flags may not combine with them (clang takes
+# no -mfpmath=387 beside -march=haswell), and its verdict must not hang on them.
 set(failures "")
 separate_arguments(build_flags UNIX_COMMAND "${FLAGS}")
 
-# compile(NAME CODE EXPECT ok|refused [MATCH regex] [FLAGS ...]); CODE writes
-# "@" for ";", which a CMake argument cannot carry.
+# compile(NAME CODE EXPECT ok|refused [MATCH regex] [WERROR] [FLAGS ...]);
+# CODE writes "@" for ";", which a CMake argument cannot carry.
 function(compile name code)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXPECT;MATCH" "FLAGS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "WERROR" "EXPECT;MATCH" "FLAGS")
   set(source "${WORK_DIR}/${name}.cpp")
   string(REPLACE "@" ";" code "${code}")
   file(WRITE "${source}" "#include \"Complex.h\"\nusing complex_demo::Complex;\n${code}\n")
+  set(flags ${arg_FLAGS})
+  if(arg_EXPECT STREQUAL "ok" OR arg_WERROR)
+    set(flags ${build_flags} ${arg_FLAGS})
+  endif()
+  if(arg_WERROR)
+    list(APPEND flags -Werror)
+  endif()
   execute_process(
-    COMMAND ${CXX} ${build_flags} -std=c++20 -fsyntax-only -Wall -Wextra -Werror ${arg_FLAGS}
-      "-I${INCLUDE_DIR}" "${source}"
+    COMMAND ${CXX} -std=c++20 ${flags} -fsyntax-only -Wall -Wextra "-I${INCLUDE_DIR}" "${source}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(arg_EXPECT STREQUAL "ok" AND NOT status EQUAL 0)
     string(APPEND failures "${name}: should compile, but:\n${output}\n")
   elseif(arg_EXPECT STREQUAL "refused")
     if(status EQUAL 0)
-      string(APPEND failures "${name}: should be refused, but it compiled\n")
+      string(APPEND failures "${name}: should be refused, but it compiled\n${output}\n")
     elseif(NOT output MATCHES "${arg_MATCH}")
       string(APPEND failures "${name}: refused, but not for '${arg_MATCH}':\n${output}\n")
     endif()
@@ -38,34 +50,50 @@ function(compile name code)
 endfunction()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
+set(empty "int main() { return 0@ }")
 
 if(CHECK STREQUAL "nodiscard")
   set(operands "[[maybe_unused]] Complex a, [[maybe_unused]] Complex b, [[maybe_unused]] double d")
   set(index 0)
   foreach(expression IN ITEMS "a + b" "a - b" "a + d" "a - d" "d + a" "d - a")
     math(EXPR index "${index} + 1")
-    compile(used_${index} "Complex f(${operands}) { return ${expression}@ }" EXPECT ok)
+    compile(used_${index} "Complex f(${operands}) { return ${expression}@ }" EXPECT ok WERROR)
     compile(discarded_${index} "void f(${operands}) { ${expression}@ }"
-      EXPECT refused MATCH "nodiscard|unused-result")
+      EXPECT refused MATCH "nodiscard|unused-result" WERROR)
   endforeach()
   # x++ on its own is the usual statement; only its old value goes unused.
-  compile(postfix_statements "void f(Complex& x) { x++@ x--@ }" EXPECT ok)
+  compile(postfix_statements "void f(Complex& x) { x++@ x--@ }" EXPECT ok WERROR)
 elseif(CHECK STREQUAL "x87")
   # g++ takes -mfpmath=387 on 64-bit x86 too; clang++ only for 32-bit.
+  set(fix "-msse2 -mfpmath=sse")
   if(CLANG)
-    set(x87 -m32 -mfpmath=387)
-    set(sse -m32 -msse2 -mfpmath=sse)
+    compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
+    compile(sse "${empty}" EXPECT ok FLAGS -m32 -msse2 -mfpmath=sse)
   else()
-    set(x87 -mfpmath=387)
-    set(sse -msse2 -mfpmath=sse)
+    compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -mfpmath=387)
+    compile(sse "${empty}" EXPECT ok FLAGS -msse2 -mfpmath=sse)
   endif()
-  compile(sse "int main() { return 0@ }" EXPECT ok FLAGS ${sse})
-  compile(x87 "int main() { return 0@ }" EXPECT refused MATCH "-msse2 -mfpmath=sse" FLAGS ${x87})
+  # Without SSE2, clang++ adds on the x87 though __FLT_EVAL_METHOD__ says 0.
+  compile(pentium3 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -march=pentium3)
+  compile(sse_only "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -msse -mno-sse2)
 elseif(CHECK STREQUAL "fast-math")
-  compile(ieee "int main() { return 0@ }" EXPECT ok)
-  compile(fast_math "int main() { return 0@ }" EXPECT refused MATCH "-ffast-math" FLAGS -ffast-math)
-  compile(finite_math "int main() { return 0@ }" EXPECT refused MATCH "-ffast-math"
+  compile(ieee "${empty}" EXPECT ok)
+  compile(fast_math "${empty}" EXPECT refused MATCH "-ffast-math" FLAGS -ffast-math)
+  compile(finite_math "${empty}" EXPECT refused MATCH "-ffinite-math-only"
     FLAGS -ffinite-math-only)
+  # g++ alone says what these flags gave up; clang++ says nothing of them.
+  if(NOT CLANG)
+    compile(unsafe_math "${empty}" EXPECT refused MATCH "-funsafe-math-optimizations"
+      FLAGS -funsafe-math-optimizations)
+    compile(no_signed_zeros "${empty}" EXPECT refused MATCH "-fno-signed-zeros"
+      FLAGS -fno-signed-zeros)
+    compile(reciprocal_math "${empty}" EXPECT refused MATCH "-freciprocal-math"
+      FLAGS -freciprocal-math)
+  endif()
+elseif(CHECK STREQUAL "language")
+  compile(cxx20 "${empty}" EXPECT ok)
+  compile(cxx17 "${empty}" EXPECT refused MATCH "C\\+\\+20 or later" FLAGS -std=c++17)
+  compile(cxx11 "${empty}" EXPECT refused MATCH "C\\+\\+20 or later" FLAGS -std=c++11)
 elseif(CHECK STREQUAL "names")
   set(uses "int main() { return (4.0 - complex_demo::Complex(2.0, 2.0)).real == 2.0 ? 0 : 1@ }")
   # X11's <X11/X.h> has #define Complex 0.
