@@ -5,6 +5,7 @@
 // it has the operation. Names put each Complex case beside its twins.
 #include <complex>
 #include <iomanip>
+#include <ios>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -59,8 +60,7 @@ void registerAll() {
   const Complex one(1.0, 1.0);
   const StdComplex stdOne(1.0, 1.0);
 
-  add(
-      "AddValue/Complex", [w](Complex& c) { c = c + w; }, one);
+  add("AddValue/Complex", [w](Complex& c) { c = c + w; }, one);
   add(
       "AddValue/hand",
       [](double& r, double& i) {
@@ -68,11 +68,9 @@ void registerAll() {
         i = i + kImag;
       },
       1.0, 1.0);
-  add(
-      "AddValue/std::complex", [stdW](StdComplex& z) { z = z + stdW; }, stdOne);
+  add("AddValue/std::complex", [stdW](StdComplex& z) { z = z + stdW; }, stdOne);
 
-  add(
-      "SubValue/Complex", [w](Complex& c) { c = c - w; }, one);
+  add("SubValue/Complex", [w](Complex& c) { c = c - w; }, one);
   add(
       "SubValue/hand",
       [](double& r, double& i) {
@@ -80,32 +78,21 @@ void registerAll() {
         i = i - kImag;
       },
       1.0, 1.0);
-  add(
-      "SubValue/std::complex", [stdW](StdComplex& z) { z = z - stdW; }, stdOne);
+  add("SubValue/std::complex", [stdW](StdComplex& z) { z = z - stdW; }, stdOne);
 
-  add(
-      "ValuePlusDouble/Complex", [](Complex& c) { c = c + kDouble; }, one);
-  add(
-      "ValuePlusDouble/hand", [](double& r, double& /*i*/) { r = r + kDouble; }, 1.0, 1.0);
-  add(
-      "ValuePlusDouble/std::complex", [](StdComplex& z) { z = z + kDouble; }, stdOne);
+  add("ValuePlusDouble/Complex", [](Complex& c) { c = c + kDouble; }, one);
+  add("ValuePlusDouble/hand", [](double& r, double& /*i*/) { r = r + kDouble; }, 1.0, 1.0);
+  add("ValuePlusDouble/std::complex", [](StdComplex& z) { z = z + kDouble; }, stdOne);
 
-  add(
-      "DoublePlusValue/Complex", [](Complex& c) { c = kDouble + c; }, one);
-  add(
-      "DoublePlusValue/hand", [](double& r, double& /*i*/) { r = kDouble + r; }, 1.0, 1.0);
-  add(
-      "DoublePlusValue/std::complex", [](StdComplex& z) { z = kDouble + z; }, stdOne);
+  add("DoublePlusValue/Complex", [](Complex& c) { c = kDouble + c; }, one);
+  add("DoublePlusValue/hand", [](double& r, double& /*i*/) { r = kDouble + r; }, 1.0, 1.0);
+  add("DoublePlusValue/std::complex", [](StdComplex& z) { z = kDouble + z; }, stdOne);
 
-  add(
-      "ValueMinusDouble/Complex", [](Complex& c) { c = c - kDouble; }, one);
-  add(
-      "ValueMinusDouble/hand", [](double& r, double& /*i*/) { r = r - kDouble; }, 1.0, 1.0);
-  add(
-      "ValueMinusDouble/std::complex", [](StdComplex& z) { z = z - kDouble; }, stdOne);
+  add("ValueMinusDouble/Complex", [](Complex& c) { c = c - kDouble; }, one);
+  add("ValueMinusDouble/hand", [](double& r, double& /*i*/) { r = r - kDouble; }, 1.0, 1.0);
+  add("ValueMinusDouble/std::complex", [](StdComplex& z) { z = z - kDouble; }, stdOne);
 
-  add(
-      "DoubleMinusValue/Complex", [](Complex& c) { c = kDouble - c; }, one);
+  add("DoubleMinusValue/Complex", [](Complex& c) { c = kDouble - c; }, one);
   add(
       "DoubleMinusValue/hand",
       [](double& r, double& i) {
@@ -113,11 +100,9 @@ void registerAll() {
         i = -i;
       },
       1.0, 1.0);
-  add(
-      "DoubleMinusValue/std::complex", [](StdComplex& z) { z = kDouble - z; }, stdOne);
+  add("DoubleMinusValue/std::complex", [](StdComplex& z) { z = kDouble - z; }, stdOne);
 
-  add(
-      "PrefixIncrement/Complex", [](Complex& c) { ++c; }, one);
+  add("PrefixIncrement/Complex", [](Complex& c) { ++c; }, one);
   add(
       "PrefixIncrement/hand",
       [](double& r, double& i) {
@@ -126,8 +111,7 @@ void registerAll() {
       },
       1.0, 1.0);
 
-  add(
-      "PrefixDecrement/Complex", [](Complex& c) { --c; }, one);
+  add("PrefixDecrement/Complex", [](Complex& c) { --c; }, one);
   add(
       "PrefixDecrement/hand",
       [](double& r, double& i) {
@@ -138,8 +122,7 @@ void registerAll() {
 
   // The postfix cases use the old value they yield, so the copy is not dead.
   const Complex zero(0.0, 0.0);
-  add(
-      "PostfixIncrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c++; }, one, zero);
+  add("PostfixIncrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c++; }, one, zero);
   add(
       "PostfixIncrement/hand",
       [](double& r, double& i, double& sumR, double& sumI) {
@@ -150,8 +133,7 @@ void registerAll() {
       },
       1.0, 1.0, 0.0, 0.0);
 
-  add(
-      "PostfixDecrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c--; }, one, zero);
+  add("PostfixDecrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c--; }, one, zero);
   add(
       "PostfixDecrement/hand",
       [](double& r, double& i, double& sumR, double& sumI) {

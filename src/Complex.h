@@ -29,7 +29,7 @@
 
 // The library's version as major * 10000 + minor * 100 + patch; a macro, so
 // that #if can test it.
-#define COMPLEX_DEMO_VERSION 20000  // NOLINT(cppcoreguidelines-macro-usage)
+#define COMPLEX_DEMO_VERSION 20000  // NOLINT(*-macro-usage,*-macro-to-enum)
 
 // A macro would replace the type's name in the declarations below and in the
 // caller's code alike, with errors that never mention it.
@@ -62,8 +62,8 @@
 
 // -ffinite-math-only, which -ffast-math turns on, lets the compiler assume
 // that no value is NaN or infinite and fold the tests for them away. g++ also
-// tells the rest of what its flags gave up: regrouped sums, -0.0 as 0.0, and
-// with __GCC_IEC_559 at 0 any other departure from IEEE 754.
+// tells the rest of what its flags gave up: regrouped sums, -0.0 as 0.0 (both
+// from g++ 12 on), and with __GCC_IEC_559 at 0 any departure from IEEE 754.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only"
 #elif defined(_M_FP_FAST)
@@ -75,7 +75,7 @@
 #error "Complex needs IEEE signed zeros: compile without -fno-signed-zeros"
 #elif defined(__GCC_IEC_559) && __GCC_IEC_559 == 0
 #error \
-    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says is given up: compile without -freciprocal-math, -fsingle-precision-constant and their kin"
+    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
 #endif
 
 namespace complex_demo {

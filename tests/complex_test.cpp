@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Complex.h"
 
+// fileno is POSIX, declared in <stdio.h> and not in <cstdio>.
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers)
 #include <unistd.h>
 
 #include <array>
@@ -12,7 +14,6 @@
 #include <iostream>
 #include <limits>
 #include <locale>
-#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -66,23 +67,23 @@ static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>);
 // The operators are the whole arithmetic interface: nothing else compiles.
 template <typename T>
 concept Multiplies = requires(T a, T b) {
-  {a * b};
+  { a* b };
 };
 template <typename T>
 concept Negates = requires(T a) {
-  {-a};
+  { -a };
 };
 template <typename T>
 concept AddAssigns = requires(T a, T b) {
-  {a += b};
+  { a += b };
 };
 template <typename T>
 concept Compares = requires(T a, T b) {
-  {a == b};
+  { a == b };
 };
 template <typename T>
 concept Inserts = requires(T a, std::ostream& out) {
-  {out << a};
+  { out << a };
 };
 // double has them all, so a slip in a concept cannot make the checks pass.
 static_assert(Multiplies<double> && Negates<double> && AddAssigns<double>);
@@ -282,7 +283,7 @@ constexpr auto kDoubleLiteralCases = std::to_array<DoubleLiteralCase>({
 // Hides a value from the optimizer, so that the sums below are made at run
 // time by the target's arithmetic, not folded by the compiler.
 double opaque(double value) {
-  volatile double hidden = value;
+  const volatile double hidden = value;
   return hidden;
 }
 
@@ -351,9 +352,10 @@ TEST(Complex, SubtractFromDoubleFlipsOnlyTheImaginarySign) {
 TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
   for (const auto& row : kBinaryCases) {
     SCOPED_TRACE(row.name);
-    Complex a = row.a;
-    Complex b = row.b;
-    double d = row.d;
+    // Not const: an operator that took an operand by reference could change it.
+    Complex a = row.a;  // NOLINT(misc-const-correctness)
+    Complex b = row.b;  // NOLINT(misc-const-correctness)
+    double d = row.d;   // NOLINT(misc-const-correctness)
     [[maybe_unused]] const std::array results{a + b, a - b, a + d, a - d, d + a, d - a};
     EXPECT_TRUE(hasParts(a, row.a));
     EXPECT_TRUE(hasParts(b, row.b));
@@ -375,12 +377,12 @@ TEST(Complex, PrefixIncrementAndDecrementChangeBothPartsAndYieldTheOperand) {
   for (const Complex& start : kStepCases) {
     SCOPED_TRACE(::testing::Message() << "(" << start.real << ", " << start.imag << ")");
     Complex up = start;
-    Complex& incremented = ++up;
+    const Complex& incremented = ++up;
     EXPECT_EQ(&incremented, &up);
     EXPECT_TRUE(hasParts(up, start.real + 1.0, start.imag + 1.0));
 
     Complex down = start;
-    Complex& decremented = --down;
+    const Complex& decremented = --down;
     EXPECT_EQ(&decremented, &down);
     EXPECT_TRUE(hasParts(down, start.real - 1.0, start.imag - 1.0));
   }
@@ -625,7 +627,9 @@ class StdoutToFile {
     restore();
     std::string text;
     if (file_ != nullptr) {
-      std::rewind(file_);
+      if (std::fseek(file_, 0, SEEK_SET) != 0) {
+        return text;
+      }
       std::array<char, 4096> chunk{};
       std::size_t got = 0;
       while ((got = std::fread(chunk.data(), 1, chunk.size(), file_)) > 0) {

@@ -2,11 +2,14 @@
 // Runs the built complex-demo as a user would and checks what comes out.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +22,8 @@ namespace {
 std::vector<std::string> demoCommand() { return {COMPLEX_DEMO_COMMAND}; }
 constexpr const char* kExpectedOutput = "4+4i\n2-2i\n1+1i\n";
 
-enum class Stdout { Pipe, DevFull, Closed };
-enum class Stdin { DevNull, Closed };
+enum class Stdout : std::uint8_t { Pipe, DevFull, Closed };
+enum class Stdin : std::uint8_t { DevNull, Closed };
 
 struct Outcome {
   std::vector<std::string> writes;  // one entry per write the program made

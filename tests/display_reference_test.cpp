@@ -2,6 +2,7 @@
 // display against an independent reference: C's %.6g in the C locale, over
 // every binary exponent, the six-digit rounding and notation boundaries of
 // every decimal exponent, exact ties, subnormals and random bit patterns.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -105,11 +106,11 @@ std::vector<double> referenceValues() {
     const std::uint64_t lowest = kLowest.at(digits);
     const double fraction = std::ldexp(1.0, -static_cast<int>(digits + 1));
     for (int n = 0; n < 500; ++n) {
-      both(static_cast<double>(lowest + random() % (9 * lowest)) + fraction);
+      both(static_cast<double>(lowest + (random() % (9 * lowest))) + fraction);
     }
   }
   for (int n = 0; n < 2000; ++n) {
-    const auto sevenDigits = static_cast<double>(100000 + random() % 900000) * 10.0 + 5.0;
+    const auto sevenDigits = (static_cast<double>(100000 + (random() % 900000)) * 10.0) + 5.0;
     both(sevenDigits * std::pow(10.0, static_cast<double>(n % 16)));
   }
 
