@@ -1,14 +1,19 @@
 # SPDX-License-Identifier: MIT
-# Cross-compiles for 64-bit Windows with MinGW-w64 (Debian:
-# g++-mingw-w64-x86-64-posix) and runs the programs under wine (Debian: wine).
+# Cross-compiles for Windows with MinGW-w64 and runs the programs under wine
+# (Debian: wine). COMPLEX_DEMO_MINGW_ARCH is x86_64 (the default; Debian:
+# g++-mingw-w64-x86-64-posix) or i686, as cmake/mingw-w64-i686.cmake sets it
+# (g++-mingw-w64-i686-posix, and wine32 to run its programs).
+if(NOT DEFINED COMPLEX_DEMO_MINGW_ARCH)
+  set(COMPLEX_DEMO_MINGW_ARCH x86_64)
+endif()
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR ${COMPLEX_DEMO_MINGW_ARCH})
 
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_C_COMPILER ${COMPLEX_DEMO_MINGW_ARCH}-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER ${COMPLEX_DEMO_MINGW_ARCH}-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER ${COMPLEX_DEMO_MINGW_ARCH}-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH /usr/${COMPLEX_DEMO_MINGW_ARCH}-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -52,7 +52,8 @@
 // SSE-only -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
 #if defined(_MSC_VER) && defined(_M_IX86)
 #if !defined(_M_IX86_FP) || _M_IX86_FP < 2
-#error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2, not /arch:IA32"
+#error \
+    "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2 (clang-cl: -msse2), not /arch:IA32"
 #endif
 #elif (defined(__i386__) && !defined(__SSE2_MATH__)) || \
     (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1)

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Complex.h"
 
-// fileno is POSIX, declared in <stdio.h> and not in <cstdio>.
-#include <stdio.h>  // NOLINT(modernize-deprecated-headers)
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -24,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "cout_capture.h"
+#include "stdout_to_file.h"
 
 // Only the type is named here: every operator below is found by
 // argument-dependent lookup in namespace complex_demo.
@@ -594,70 +591,6 @@ TEST(Complex, DisplayKeepsTheCallersStreamStateWhenAWriteThrows) {
   EXPECT_EQ(std::cout.precision(), 3);
   EXPECT_EQ(std::cout.flags(), std::ios_base::scientific);
 }
-
-// Points the process's standard output, file descriptor 1, at a temporary
-// file for its lifetime, so that the real std::cout, synchronized with C's
-// stdout, can be written to and read back.
-class StdoutToFile {
- public:
-  StdoutToFile() : file_(std::tmpfile()) {
-    flushAll();
-    if (file_ != nullptr) {
-      saved_ = ::dup(1);
-      // dup2 gives the new descriptor on POSIX and 0 on Windows; -1 is failure.
-      redirected_ = saved_ >= 0 && ::dup2(::fileno(file_), 1) != -1;
-    }
-  }
-  StdoutToFile(const StdoutToFile&) = delete;
-  StdoutToFile& operator=(const StdoutToFile&) = delete;
-  StdoutToFile(StdoutToFile&&) = delete;
-  StdoutToFile& operator=(StdoutToFile&&) = delete;
-  ~StdoutToFile() {
-    restore();
-    if (file_ != nullptr) {
-      // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the one owner of a C FILE closes it.
-      static_cast<void>(std::fclose(file_));
-    }
-  }
-
-  [[nodiscard]] bool ready() const { return redirected_; }
-
-  // Gives standard output back and returns all that was written to it.
-  std::string finish() {
-    restore();
-    std::string text;
-    if (file_ != nullptr) {
-      if (std::fseek(file_, 0, SEEK_SET) != 0) {
-        return text;
-      }
-      std::array<char, 4096> chunk{};
-      std::size_t got = 0;
-      while ((got = std::fread(chunk.data(), 1, chunk.size(), file_)) > 0) {
-        text.append(chunk.data(), got);
-      }
-    }
-    return text;
-  }
-
- private:
-  static void flushAll() {
-    std::cout.flush();
-    static_cast<void>(std::fflush(stdout));
-  }
-
-  void restore() {
-    if (saved_ >= 0) {
-      flushAll();
-      static_cast<void>(::dup2(saved_, 1));
-      ::close(saved_);
-      saved_ = -1;
-    }
-  }
-
-  std::FILE* file_;
-  int saved_ = -1;
-  bool redirected_ = false;
-};
 
 // Two threads display at once through the real std::cout. Each display must
 // arrive whole: display's buffer is its own call's, never shared.
