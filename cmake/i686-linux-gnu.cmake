@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: MIT
-# Builds for 32-bit x86 Linux with the host's g++ -m32 (Debian:
+# Builds for 32-bit x86 Linux with the host's g++ or clang++ -m32 (Debian:
 # lib32stdc++-12-dev, libc6-dev-i386). Its programs run on the x86-64 host.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER gcc)
-set(CMAKE_CXX_COMPILER g++)
+# g++ unless the build names another compiler (the i686-clang preset: clang++).
+if(NOT CMAKE_C_COMPILER)
+  set(CMAKE_C_COMPILER gcc)
+endif()
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER g++)
+endif()
 set(CMAKE_C_FLAGS_INIT -m32)
 set(CMAKE_CXX_FLAGS_INIT -m32)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -m32)

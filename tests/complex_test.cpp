@@ -3,8 +3,10 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ios>
 #include <iostream>
@@ -43,6 +45,9 @@ static_assert(std::is_trivially_copyable_v<Complex>);
 static_assert(std::is_standard_layout_v<Complex>);
 static_assert(sizeof(Complex) == 2 * sizeof(double));
 static_assert(!std::is_convertible_v<double, Complex>);
+// Every value is built from its two parts: a default constructor would let
+// `Complex c;` compile with both parts indeterminate.
+static_assert(!std::is_default_constructible_v<Complex>);
 
 // The two-operand operators take both operands by value: each line names
 // one overload by its exact type, and does not compile if it took a reference.
@@ -91,6 +96,13 @@ static_assert(!Compares<Complex> && !Inserts<Complex>);
 constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;
 }
+
+// d - c negates the imaginary part, and negation flips the sign bit of NaN
+// too. A product with -1.0 or a difference from -0.0 would hand the NaN back
+// unchanged; at run time g++ and clang++ fold either into the same negation,
+// but constant evaluation keeps the arithmetic as written (clang++ refuses
+// it), so the difference shows here.
+static_assert((std::bit_cast<std::uint64_t>((4.0 - Complex(2.0, kNaN)).imag) >> 63U) == 1U);
 
 // Worked out by the compiler, so constexpr arithmetic stays possible. All ten
 // operators, called from outside their namespace.
@@ -456,6 +468,40 @@ TEST(Complex, DisplayForm) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(displayed(row.value), row.text);
   }
+}
+
+// Negation flips the sign bit of every double, NaN included, here in the
+// target's own arithmetic (the static_assert above holds the constant form).
+TEST(Complex, SubtractFromDoubleFlipsTheSignBitOfANaN) {
+  const Complex flipped = opaque(4.0) - opaque(Complex(2.0, kNaN));
+  EXPECT_TRUE(std::signbit(flipped.imag));
+  EXPECT_EQ(displayed(flipped), "2-nani");
+
+  const Complex back = opaque(4.0) - opaque(Complex(2.0, -kNaN));
+  EXPECT_FALSE(std::signbit(back.imag));
+  EXPECT_EQ(displayed(back), "2nani");
+}
+
+// A stream that has already failed gets no text and keeps its error: display
+// neither clears the caller's state nor looks at it first.
+TEST(Complex, DisplayOnAFailedStreamWritesNothingAndKeepsTheError) {
+  for (const std::ios_base::iostate state : {std::ios_base::failbit, std::ios_base::badbit}) {
+    SCOPED_TRACE(state == std::ios_base::badbit ? "badbit" : "failbit");
+    const CoutCapture capture;
+    std::cout.setstate(state);
+    Complex(1.0, 2.0).display();
+    EXPECT_EQ(capture.text(), "");
+    EXPECT_EQ(std::cout.rdstate() & state, state);
+  }
+#if defined(__GLIBCXX__)
+  // libstdc++'s sentry adds failbit to a bad stream, as the standard allows,
+  // and so throws where the caller asked for exceptions on failbit.
+  const CoutCapture capture;
+  std::cout.setstate(std::ios_base::badbit);
+  std::cout.exceptions(std::ios_base::failbit);
+  EXPECT_THROW(Complex(1.0, 2.0).display(), std::ios_base::failure);
+  EXPECT_EQ(capture.text(), "");
+#endif
 }
 
 TEST(Complex, DisplayWritesNoLineEnd) {
