@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Complex.h"
+#include "operator_cases.h"
 
 using complex_demo::Complex;
 
@@ -50,99 +51,39 @@ void add(const char* name, Step step, Values... start) {
 
 using StdComplex = std::complex<double>;
 
-constexpr double kReal = 1e-3;
-constexpr double kImag = 2e-3;
-constexpr double kDouble = 0.5;
-
+// Each family's Complex and hand-written steps are the instruction count's
+// too; std::complex has no increment or decrement.
 void registerAll() {
-  const Complex w(kReal, kImag);
+  using namespace operator_cases;
   const StdComplex stdW(kReal, kImag);
-  const Complex one(1.0, 1.0);
   const StdComplex stdOne(1.0, 1.0);
 
-  add("AddValue/Complex", [w](Complex& c) { c = c + w; }, one);
-  add(
-      "AddValue/hand",
-      [](double& r, double& i) {
-        r = r + kReal;
-        i = i + kImag;
-      },
-      1.0, 1.0);
+  add("AddValue/Complex", addValueComplex, kOne);
+  add("AddValue/hand", addValueHand, 1.0, 1.0);
   add("AddValue/std::complex", [stdW](StdComplex& z) { z = z + stdW; }, stdOne);
-
-  add("SubValue/Complex", [w](Complex& c) { c = c - w; }, one);
-  add(
-      "SubValue/hand",
-      [](double& r, double& i) {
-        r = r - kReal;
-        i = i - kImag;
-      },
-      1.0, 1.0);
+  add("SubValue/Complex", subValueComplex, kOne);
+  add("SubValue/hand", subValueHand, 1.0, 1.0);
   add("SubValue/std::complex", [stdW](StdComplex& z) { z = z - stdW; }, stdOne);
-
-  add("ValuePlusDouble/Complex", [](Complex& c) { c = c + kDouble; }, one);
-  add("ValuePlusDouble/hand", [](double& r, double& /*i*/) { r = r + kDouble; }, 1.0, 1.0);
+  add("ValuePlusDouble/Complex", valuePlusDoubleComplex, kOne);
+  add("ValuePlusDouble/hand", valuePlusDoubleHand, 1.0, 1.0);
   add("ValuePlusDouble/std::complex", [](StdComplex& z) { z = z + kDouble; }, stdOne);
-
-  add("DoublePlusValue/Complex", [](Complex& c) { c = kDouble + c; }, one);
-  add("DoublePlusValue/hand", [](double& r, double& /*i*/) { r = kDouble + r; }, 1.0, 1.0);
+  add("DoublePlusValue/Complex", doublePlusValueComplex, kOne);
+  add("DoublePlusValue/hand", doublePlusValueHand, 1.0, 1.0);
   add("DoublePlusValue/std::complex", [](StdComplex& z) { z = kDouble + z; }, stdOne);
-
-  add("ValueMinusDouble/Complex", [](Complex& c) { c = c - kDouble; }, one);
-  add("ValueMinusDouble/hand", [](double& r, double& /*i*/) { r = r - kDouble; }, 1.0, 1.0);
+  add("ValueMinusDouble/Complex", valueMinusDoubleComplex, kOne);
+  add("ValueMinusDouble/hand", valueMinusDoubleHand, 1.0, 1.0);
   add("ValueMinusDouble/std::complex", [](StdComplex& z) { z = z - kDouble; }, stdOne);
-
-  add("DoubleMinusValue/Complex", [](Complex& c) { c = kDouble - c; }, one);
-  add(
-      "DoubleMinusValue/hand",
-      [](double& r, double& i) {
-        r = kDouble - r;
-        i = -i;
-      },
-      1.0, 1.0);
+  add("DoubleMinusValue/Complex", doubleMinusValueComplex, kOne);
+  add("DoubleMinusValue/hand", doubleMinusValueHand, 1.0, 1.0);
   add("DoubleMinusValue/std::complex", [](StdComplex& z) { z = kDouble - z; }, stdOne);
-
-  add("PrefixIncrement/Complex", [](Complex& c) { ++c; }, one);
-  add(
-      "PrefixIncrement/hand",
-      [](double& r, double& i) {
-        r += 1.0;
-        i += 1.0;
-      },
-      1.0, 1.0);
-
-  add("PrefixDecrement/Complex", [](Complex& c) { --c; }, one);
-  add(
-      "PrefixDecrement/hand",
-      [](double& r, double& i) {
-        r -= 1.0;
-        i -= 1.0;
-      },
-      1.0, 1.0);
-
-  // The postfix cases use the old value they yield, so the copy is not dead.
-  const Complex zero(0.0, 0.0);
-  add("PostfixIncrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c++; }, one, zero);
-  add(
-      "PostfixIncrement/hand",
-      [](double& r, double& i, double& sumR, double& sumI) {
-        sumR = sumR + r;
-        sumI = sumI + i;
-        r += 1.0;
-        i += 1.0;
-      },
-      1.0, 1.0, 0.0, 0.0);
-
-  add("PostfixDecrement/Complex", [](Complex& c, Complex& sum) { sum = sum + c--; }, one, zero);
-  add(
-      "PostfixDecrement/hand",
-      [](double& r, double& i, double& sumR, double& sumI) {
-        sumR = sumR + r;
-        sumI = sumI + i;
-        r -= 1.0;
-        i -= 1.0;
-      },
-      1.0, 1.0, 0.0, 0.0);
+  add("PrefixIncrement/Complex", prefixIncrementComplex, kOne);
+  add("PrefixIncrement/hand", prefixIncrementHand, 1.0, 1.0);
+  add("PrefixDecrement/Complex", prefixDecrementComplex, kOne);
+  add("PrefixDecrement/hand", prefixDecrementHand, 1.0, 1.0);
+  add("PostfixIncrement/Complex", postfixIncrementComplex, kOne, kZero);
+  add("PostfixIncrement/hand", postfixIncrementHand, 1.0, 1.0, 0.0, 0.0);
+  add("PostfixDecrement/Complex", postfixDecrementComplex, kOne, kZero);
+  add("PostfixDecrement/hand", postfixDecrementHand, 1.0, 1.0, 0.0, 0.0);
 }
 
 // Wraps the reporter that --benchmark_format chooses, so that every format

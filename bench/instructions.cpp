@@ -11,6 +11,7 @@
 
 #include "Complex.h"
 #include "display_cases.h"
+#include "operator_cases.h"
 
 using complex_demo::Complex;
 
@@ -38,110 +39,62 @@ void chain(Step step, Values... values) {
   }
 }
 
-constexpr double kReal = 1e-3;
-constexpr double kImag = 2e-3;
-constexpr double kDouble = 0.5;
-constexpr Complex kW(kReal, kImag);
-constexpr Complex kOne(1.0, 1.0);
-constexpr Complex kZero(0.0, 0.0);
+using operator_cases::kOne;
+using operator_cases::kZero;
 
 // One function per case, named as the gate reads them: familyComplex and
 // familyHand.
-[[gnu::noinline]] void addValueComplex() {
-  chain([](Complex& c) { c = c + kW; }, kOne);
-}
-[[gnu::noinline]] void addValueHand() {
-  chain(
-      [](double& r, double& i) {
-        r = r + kReal;
-        i = i + kImag;
-      },
-      1.0, 1.0);
-}
-[[gnu::noinline]] void subValueComplex() {
-  chain([](Complex& c) { c = c - kW; }, kOne);
-}
-[[gnu::noinline]] void subValueHand() {
-  chain(
-      [](double& r, double& i) {
-        r = r - kReal;
-        i = i - kImag;
-      },
-      1.0, 1.0);
-}
+[[gnu::noinline]] void addValueComplex() { chain(operator_cases::addValueComplex, kOne); }
+[[gnu::noinline]] void addValueHand() { chain(operator_cases::addValueHand, 1.0, 1.0); }
+[[gnu::noinline]] void subValueComplex() { chain(operator_cases::subValueComplex, kOne); }
+[[gnu::noinline]] void subValueHand() { chain(operator_cases::subValueHand, 1.0, 1.0); }
 [[gnu::noinline]] void valuePlusDoubleComplex() {
-  chain([](Complex& c) { c = c + kDouble; }, kOne);
+  chain(operator_cases::valuePlusDoubleComplex, kOne);
 }
 [[gnu::noinline]] void valuePlusDoubleHand() {
-  chain([](double& r, double& /*i*/) { r = r + kDouble; }, 1.0, 1.0);
+  chain(operator_cases::valuePlusDoubleHand, 1.0, 1.0);
 }
 [[gnu::noinline]] void doublePlusValueComplex() {
-  chain([](Complex& c) { c = kDouble + c; }, kOne);
+  chain(operator_cases::doublePlusValueComplex, kOne);
 }
 [[gnu::noinline]] void doublePlusValueHand() {
-  chain([](double& r, double& /*i*/) { r = kDouble + r; }, 1.0, 1.0);
+  chain(operator_cases::doublePlusValueHand, 1.0, 1.0);
 }
 [[gnu::noinline]] void valueMinusDoubleComplex() {
-  chain([](Complex& c) { c = c - kDouble; }, kOne);
+  chain(operator_cases::valueMinusDoubleComplex, kOne);
 }
 [[gnu::noinline]] void valueMinusDoubleHand() {
-  chain([](double& r, double& /*i*/) { r = r - kDouble; }, 1.0, 1.0);
+  chain(operator_cases::valueMinusDoubleHand, 1.0, 1.0);
 }
 [[gnu::noinline]] void doubleMinusValueComplex() {
-  chain([](Complex& c) { c = kDouble - c; }, kOne);
+  chain(operator_cases::doubleMinusValueComplex, kOne);
 }
 [[gnu::noinline]] void doubleMinusValueHand() {
-  chain(
-      [](double& r, double& i) {
-        r = kDouble - r;
-        i = -i;
-      },
-      1.0, 1.0);
+  chain(operator_cases::doubleMinusValueHand, 1.0, 1.0);
 }
 [[gnu::noinline]] void prefixIncrementComplex() {
-  chain([](Complex& c) { ++c; }, kOne);
+  chain(operator_cases::prefixIncrementComplex, kOne);
 }
 [[gnu::noinline]] void prefixIncrementHand() {
-  chain(
-      [](double& r, double& i) {
-        r += 1.0;
-        i += 1.0;
-      },
-      1.0, 1.0);
+  chain(operator_cases::prefixIncrementHand, 1.0, 1.0);
 }
 [[gnu::noinline]] void prefixDecrementComplex() {
-  chain([](Complex& c) { --c; }, kOne);
+  chain(operator_cases::prefixDecrementComplex, kOne);
 }
 [[gnu::noinline]] void prefixDecrementHand() {
-  chain(
-      [](double& r, double& i) {
-        r -= 1.0;
-        i -= 1.0;
-      },
-      1.0, 1.0);
+  chain(operator_cases::prefixDecrementHand, 1.0, 1.0);
 }
-// The postfix cases use the old value they yield, so the copy is not dead.
 [[gnu::noinline]] void postfixIncrementComplex() {
-  chain([](Complex& c, Complex& sum) { sum = sum + c++; }, kOne, kZero);
+  chain(operator_cases::postfixIncrementComplex, kOne, kZero);
 }
 [[gnu::noinline]] void postfixIncrementHand() {
-  chain(
-      [](double& r, double& i, double& sumR, double& sumI) {
-        sumR = sumR + r, sumI = sumI + i, r += 1.0;
-        i += 1.0;
-      },
-      1.0, 1.0, 0.0, 0.0);
+  chain(operator_cases::postfixIncrementHand, 1.0, 1.0, 0.0, 0.0);
 }
 [[gnu::noinline]] void postfixDecrementComplex() {
-  chain([](Complex& c, Complex& sum) { sum = sum + c--; }, kOne, kZero);
+  chain(operator_cases::postfixDecrementComplex, kOne, kZero);
 }
 [[gnu::noinline]] void postfixDecrementHand() {
-  chain(
-      [](double& r, double& i, double& sumR, double& sumI) {
-        sumR = sumR + r, sumI = sumI + i, r -= 1.0;
-        i -= 1.0;
-      },
-      1.0, 1.0, 0.0, 0.0);
+  chain(operator_cases::postfixDecrementHand, 1.0, 1.0, 0.0, 0.0);
 }
 
 template <typename Write>

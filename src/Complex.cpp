@@ -35,7 +35,10 @@ constexpr std::size_t kMaxText = kMaxPart + kMaxPart + 1;
 // takes what it wrote off rest. The buffer's size guarantees the room;
 // first() checks it in a hardened standard library before anything is written.
 void putText(std::span<char>& rest, std::string_view text) {
-  std::ranges::copy(text, rest.first(text.size()).begin());
+  // Not std::ranges::copy: with g++ it makes display cost 1.042 times the
+  // to_chars floor in instructions, against 1.030.
+  // NOLINTNEXTLINE(modernize-use-ranges)
+  std::copy(text.begin(), text.end(), rest.first(text.size()).begin());
   rest = rest.subspan(text.size());
 }
 

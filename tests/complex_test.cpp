@@ -175,44 +175,130 @@ TEST(Complex, ConstructsFromPartsAndCopiesThem) {
   EXPECT_TRUE(hasParts(assigned, -1.5, -0.0));
 }
 
+// Each result is written out, worked out from IEEE 754 rules and checked
+// with Python's float, never with the arithmetic under test; a NaN result
+// matches any NaN.
 struct BinaryCase {
   const char* name;
   Complex a;
   Complex b;
   double d;
+  Complex sum;         // a + b
+  Complex difference;  // a - b
+  Complex reversed;    // b - a
+  Complex cPlusD;      // a + d
+  Complex cMinusD;     // a - d
+  Complex dPlusC;      // d + a
+  Complex dMinusC;     // d - a
 };
 
 constexpr auto kBinaryCases = std::to_array<BinaryCase>({
-    {"small integers", {2.0, 2.0}, {2.0, 4.0}, 4.0},
-    {"mixed signs", {-1.5, 0.25}, {3.0, -7.0}, -2.0},
-    {"inexact sums", {0.1, 0.2}, {0.2, 0.1}, 0.3},
-    {"positive zeros", {0.0, 0.0}, {0.0, 0.0}, 0.0},
-    {"negative zeros", {-0.0, -0.0}, {-0.0, -0.0}, -0.0},
-    {"overflow", {1e308, -1e308}, {1e308, 1e308}, 1e308},
-    {"infinities", {kInf, -kInf}, {kInf, kInf}, kInf},
-    {"NaN", {kNaN, 1.0}, {2.0, kNaN}, kNaN},
+    {"small integers",
+     {2.0, 2.0},
+     {2.0, 4.0},
+     4.0,
+     {4.0, 6.0},
+     {0.0, -2.0},
+     {0.0, 2.0},
+     {6.0, 2.0},
+     {-2.0, 2.0},
+     {6.0, 2.0},
+     {2.0, -2.0}},
+    {"mixed signs",
+     {-1.5, 0.25},
+     {3.0, -7.0},
+     -2.0,
+     {1.5, -6.75},
+     {-4.5, 7.25},
+     {4.5, -7.25},
+     {-3.5, 0.25},
+     {0.5, 0.25},
+     {-3.5, 0.25},
+     {-0.5, -0.25}},
+    {"inexact sums",
+     {0.1, 0.2},
+     {0.2, 0.1},
+     0.3,
+     {0.30000000000000004, 0.30000000000000004},
+     {-0.1, 0.1},
+     {0.1, -0.1},
+     {0.4, 0.2},
+     {-0.19999999999999998, 0.2},
+     {0.4, 0.2},
+     {0.19999999999999998, -0.2}},
+    {"positive zeros",
+     {0.0, 0.0},
+     {0.0, 0.0},
+     0.0,
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, -0.0}},
+    {"negative zeros",
+     {-0.0, -0.0},
+     {-0.0, -0.0},
+     -0.0,
+     {-0.0, -0.0},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {-0.0, -0.0},
+     {0.0, -0.0},
+     {-0.0, -0.0},
+     {0.0, 0.0}},
+    {"overflow",
+     {1e308, -1e308},
+     {1e308, 1e308},
+     1e308,
+     {kInf, 0.0},
+     {0.0, -kInf},
+     {0.0, kInf},
+     {kInf, -1e308},
+     {0.0, -1e308},
+     {kInf, -1e308},
+     {0.0, 1e308}},
+    {"infinities",
+     {kInf, -kInf},
+     {kInf, kInf},
+     kInf,
+     {kInf, kNaN},
+     {kNaN, -kInf},
+     {kNaN, kInf},
+     {kInf, -kInf},
+     {kNaN, -kInf},
+     {kInf, -kInf},
+     {kNaN, kInf}},
+    {"NaN",
+     {kNaN, 1.0},
+     {2.0, kNaN},
+     kNaN,
+     {kNaN, kNaN},
+     {kNaN, kNaN},
+     {kNaN, kNaN},
+     {kNaN, 1.0},
+     {kNaN, 1.0},
+     {kNaN, 1.0},
+     {kNaN, -1.0}},
 });
 
 TEST(Complex, ArithmeticWithAnotherValue) {
   for (const auto& row : kBinaryCases) {
     SCOPED_TRACE(row.name);
-    const Complex a = row.a;
-    const Complex b = row.b;
-    EXPECT_TRUE(hasParts(a + b, a.real + b.real, a.imag + b.imag)) << "a + b";
-    EXPECT_TRUE(hasParts(a - b, a.real - b.real, a.imag - b.imag)) << "a - b";
-    EXPECT_TRUE(hasParts(b - a, b.real - a.real, b.imag - a.imag)) << "b - a";
+    EXPECT_TRUE(hasParts(row.a + row.b, row.sum)) << "a + b";
+    EXPECT_TRUE(hasParts(row.a - row.b, row.difference)) << "a - b";
+    EXPECT_TRUE(hasParts(row.b - row.a, row.reversed)) << "b - a";
   }
 }
 
 TEST(Complex, ArithmeticWithADouble) {
   for (const auto& row : kBinaryCases) {
     SCOPED_TRACE(row.name);
-    const Complex c = row.a;
-    const double d = row.d;
-    EXPECT_TRUE(hasParts(c + d, c.real + d, c.imag)) << "c + d";
-    EXPECT_TRUE(hasParts(c - d, c.real - d, c.imag)) << "c - d";
-    EXPECT_TRUE(hasParts(d + c, d + c.real, c.imag)) << "d + c";
-    EXPECT_TRUE(hasParts(d - c, d - c.real, -c.imag)) << "d - c";
+    EXPECT_TRUE(hasParts(row.a + row.d, row.cPlusD)) << "c + d";
+    EXPECT_TRUE(hasParts(row.a - row.d, row.cMinusD)) << "c - d";
+    EXPECT_TRUE(hasParts(row.d + row.a, row.dPlusC)) << "d + c";
+    EXPECT_TRUE(hasParts(row.d - row.a, row.dMinusC)) << "d - c";
   }
 }
 
@@ -372,41 +458,48 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
   }
 }
 
-// At 1e16 an added 1.0 is lost to rounding, as it is on plain doubles.
-constexpr auto kStepCases = std::to_array<Complex>({
-    {2.0, 2.0},
-    {0.0, 0.0},
-    {-1.0, -0.5},
-    {0.5, -1.0},
-    {1e16, -1e16},
-    {kInf, kNaN},
+// At 1e16 an added 1.0 is lost to rounding, as it is on plain doubles. The
+// results are written out, as above.
+struct StepCase {
+  Complex start;
+  Complex incremented;
+  Complex decremented;
+};
+
+constexpr auto kStepCases = std::to_array<StepCase>({
+    {{2.0, 2.0}, {3.0, 3.0}, {1.0, 1.0}},
+    {{0.0, 0.0}, {1.0, 1.0}, {-1.0, -1.0}},
+    {{-1.0, -0.5}, {0.0, 0.5}, {-2.0, -1.5}},
+    {{0.5, -1.0}, {1.5, 0.0}, {-0.5, -2.0}},
+    {{1e16, -1e16}, {1e16, -1e16}, {1e16, -1e16}},
+    {{kInf, kNaN}, {kInf, kNaN}, {kInf, kNaN}},
 });
 
 TEST(Complex, PrefixIncrementAndDecrementChangeBothPartsAndYieldTheOperand) {
-  for (const Complex& start : kStepCases) {
-    SCOPED_TRACE(::testing::Message() << "(" << start.real << ", " << start.imag << ")");
-    Complex up = start;
+  for (const auto& row : kStepCases) {
+    SCOPED_TRACE(::testing::Message() << "(" << row.start.real << ", " << row.start.imag << ")");
+    Complex up = row.start;
     const Complex& incremented = ++up;
     EXPECT_EQ(&incremented, &up);
-    EXPECT_TRUE(hasParts(up, start.real + 1.0, start.imag + 1.0));
+    EXPECT_TRUE(hasParts(up, row.incremented));
 
-    Complex down = start;
+    Complex down = row.start;
     const Complex& decremented = --down;
     EXPECT_EQ(&decremented, &down);
-    EXPECT_TRUE(hasParts(down, start.real - 1.0, start.imag - 1.0));
+    EXPECT_TRUE(hasParts(down, row.decremented));
   }
 }
 
 TEST(Complex, PostfixIncrementAndDecrementYieldTheOldValue) {
-  for (const Complex& start : kStepCases) {
-    SCOPED_TRACE(::testing::Message() << "(" << start.real << ", " << start.imag << ")");
-    Complex up = start;
-    EXPECT_TRUE(hasParts(up++, start));
-    EXPECT_TRUE(hasParts(up, start.real + 1.0, start.imag + 1.0));
+  for (const auto& row : kStepCases) {
+    SCOPED_TRACE(::testing::Message() << "(" << row.start.real << ", " << row.start.imag << ")");
+    Complex up = row.start;
+    EXPECT_TRUE(hasParts(up++, row.start));
+    EXPECT_TRUE(hasParts(up, row.incremented));
 
-    Complex down = start;
-    EXPECT_TRUE(hasParts(down--, start));
-    EXPECT_TRUE(hasParts(down, start.real - 1.0, start.imag - 1.0));
+    Complex down = row.start;
+    EXPECT_TRUE(hasParts(down--, row.start));
+    EXPECT_TRUE(hasParts(down, row.decremented));
   }
 }
 
