@@ -73,8 +73,9 @@ void Complex::display() const {
   }
   putPart(rest, imag);
   putText(rest, "i");
-  // One unformatted write: it reads no flag, precision, width or locale of
-  // the stream, and changes none of them.
+  // One unformatted write: it reads no precision, width, fill or locale of
+  // the stream and changes none of its state but the error bits; the one
+  // flag it heeds is std::unitbuf, whose sentry then flushes once.
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size() - rest.size()));
 }
 

@@ -732,7 +732,9 @@ TEST(Complex, DisplayKeepsTheCallersStreamStateWhenAWriteThrows) {
 }
 
 // Two threads display at once through the real std::cout. Each display must
-// arrive whole: display's buffer is its own call's, never shared.
+// arrive whole: display's buffer is its own call's, never shared, and its one
+// write reaches C's stdio as one call under its lock while the standard
+// streams are synchronized (libstdc++ and libc++; the standard does not say).
 TEST(Complex, DisplayFromTwoThreadsAtOnceKeepsEachTextWhole) {
   constexpr int kEach = 5000;
   constexpr std::string_view kFirst = "1+1";
