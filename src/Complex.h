@@ -123,8 +123,9 @@ struct Complex {
   return {d + c.real, c.imag};
 }
 
-// d is (d, 0), so the imaginary part of the result is 0 - c.imag. It is
-// written as a sign change because 0.0 - 0.0 is +0.0 where -(0.0) is -0.0.
+// A real operand has no imaginary part, so the result's is c.imag with its
+// sign flipped. Reading d as (d, +0.0) would give 0.0 - c.imag instead,
+// which is +0.0 for a zero c.imag where the sign change gives -0.0.
 [[nodiscard]] constexpr Complex operator-(double d, Complex c) noexcept {
   return {d - c.real, -c.imag};
 }
