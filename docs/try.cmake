@@ -1,0 +1,122 @@
+# SPDX-License-Identifier: MIT
+# Tries the usual alternative that a section of docs/design.md rejects: copies
+# this tree to out/try/N, applies docs/alternatives/N-*.patch there, builds
+# it with its tests and shows what fails. The tree itself is left as it is.
+#
+#   cmake -P docs/try.cmake 7                section 7's alternative
+#   cmake -DCHECK=ON -P docs/try.cmake 7     fail unless it fails as the patch says
+#
+# Each patch says what must happen on a line of its own before the diff:
+#   Expect: build stops: REGEX    the build fails with a message matching REGEX
+#   Expect: fails: TEST...        the build passes and each named test fails
+# It needs git, and GoogleTest as the tests do.
+cmake_minimum_required(VERSION 3.25)
+
+set(section "")
+foreach(index RANGE 1 ${CMAKE_ARGC})
+  if(CMAKE_ARGV${index} STREQUAL "-P")
+    math(EXPR after "${index} + 2")
+    if(after LESS CMAKE_ARGC)
+      set(section "${CMAKE_ARGV${after}}")
+    endif()
+  endif()
+endforeach()
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+file(GLOB patches RELATIVE "${root}/docs/alternatives" "${root}/docs/alternatives/*.patch")
+if(NOT section MATCHES "^[0-9]+$")
+  list(JOIN patches "\n  " listed)
+  message(FATAL_ERROR "Usage: cmake -P docs/try.cmake SECTION, one of:\n  ${listed}")
+endif()
+if(section LESS 10)
+  set(section "0${section}")
+endif()
+list(FILTER patches INCLUDE REGEX "^${section}-")
+if(NOT patches)
+  message(FATAL_ERROR "docs/alternatives holds no patch for section ${section}")
+endif()
+list(GET patches 0 patch)
+set(patch "${root}/docs/alternatives/${patch}")
+
+file(STRINGS "${patch}" expect REGEX "^Expect: " LIMIT_COUNT 1)
+file(STRINGS "${patch}" about REGEX "^Section " LIMIT_COUNT 1)
+if(NOT expect MATCHES "^Expect: (build stops|fails): (.+)$")
+  message(FATAL_ERROR "${patch} has no 'Expect: build stops: REGEX' or 'Expect: fails: TEST...' line")
+endif()
+set(kind "${CMAKE_MATCH_1}")
+set(what "${CMAKE_MATCH_2}")
+message(STATUS "${about}")
+
+# The copy: the files git knows of, as they are in the tree now.
+set(scratch "${root}/out/try/${section}")
+file(REMOVE_RECURSE "${scratch}")
+execute_process(COMMAND git ls-files --cached --others --exclude-standard
+  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE files RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "git ls-files failed in ${root}: this needs a git checkout")
+endif()
+string(REPLACE "\n" ";" files "${files}")
+foreach(file IN LISTS files)
+  if(file AND EXISTS "${root}/${file}")
+    get_filename_component(folder "${scratch}/${file}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    file(COPY_FILE "${root}/${file}" "${scratch}/${file}")
+  endif()
+endforeach()
+# A repository of its own, so that git apply takes the patch's paths from it.
+execute_process(COMMAND git init -q WORKING_DIRECTORY "${scratch}")
+execute_process(COMMAND git apply "${patch}" WORKING_DIRECTORY "${scratch}"
+  RESULT_VARIABLE status ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${patch} no longer applies:\n${output}")
+endif()
+message(STATUS "Applied to ${scratch}; building it with its tests")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build"
+    -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configuring the copy failed:\n${output}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Release --parallel
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+
+set(failures "")
+if(kind STREQUAL "build stops")
+  if(status EQUAL 0)
+    string(APPEND failures "the build passed; it should stop with '${what}'\n")
+  elseif(NOT output MATCHES "${what}")
+    string(APPEND failures "the build stopped, but not with '${what}':\n${output}\n")
+  else()
+    string(REGEX MATCHALL "[^\n]*(error|Error)[^\n]*" errors "${output}")
+    list(REMOVE_DUPLICATES errors)
+    list(SUBLIST errors 0 12 errors)
+    list(JOIN errors "\n" errors)
+    message(STATUS "The build stops, as the section says:\n${errors}")
+  endif()
+else()
+  if(NOT status EQUAL 0)
+    string(APPEND failures "the build failed, where the section says tests fail:\n${output}\n")
+  else()
+    separate_arguments(tests UNIX_COMMAND "${what}")
+    foreach(test IN LISTS tests)
+      string(REPLACE "." "\\." pattern "${test}")
+      execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}/build" -C Release
+          -R "^${pattern}$" --no-tests=error --output-on-failure
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      if(status EQUAL 0)
+        string(APPEND failures "${test} passed; the section says it fails\n")
+      elseif(output MATCHES "No tests were found")
+        string(APPEND failures "there is no test named ${test}\n")
+      else()
+        message(STATUS "${test} fails, as the section says:\n${output}")
+      endif()
+    endforeach()
+  endif()
+endif()
+
+if(failures)
+  if(CHECK)
+    message(FATAL_ERROR "${patch}:\n${failures}")
+  endif()
+  message(WARNING "${failures}")
+endif()
