@@ -6,11 +6,22 @@
 #   cmake -P docs/try.cmake 7                section 7's alternative
 #   cmake -DCHECK=ON -P docs/try.cmake 7     fail unless it fails as the patch says
 #
+# ctest runs each as the test Alternative.N-name (label alternatives), with
+# SCRATCH, the copy's folder, in the build, and FORWARDED, "|"-separated
+# arguments that configure the copy as the build is configured. A test the
+# Expect line names that this platform does not build is SKIPPED.
+#
 # Each patch says what must happen on a line of its own before the diff:
 #   Expect: build stops: REGEX    the build fails with a message matching REGEX
 #   Expect: fails: TEST...        the build passes and each named test fails
 # It needs git, and GoogleTest as the tests do.
 cmake_minimum_required(VERSION 3.25)
+
+find_package(Git QUIET)
+if(NOT GIT_FOUND)
+  message("SKIPPED: git is not installed, and it copies the tree and applies the patch")
+  return()
+endif()
 
 set(section "")
 foreach(index RANGE 1 ${CMAKE_ARGC})
@@ -48,11 +59,16 @@ message(STATUS "${about}")
 
 # The copy: the files git knows of, as they are in the tree now.
 set(scratch "${root}/out/try/${section}")
+if(SCRATCH)
+  set(scratch "${SCRATCH}")
+endif()
+string(REPLACE "|" ";" forwarded "${FORWARDED}")
 file(REMOVE_RECURSE "${scratch}")
-execute_process(COMMAND git ls-files --cached --others --exclude-standard
+execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
   WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE files RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "git ls-files failed in ${root}: this needs a git checkout")
+  message("SKIPPED: ${root} is not a git checkout, whose files make the copy")
+  return()
 endif()
 string(REPLACE "\n" ";" files "${files}")
 foreach(file IN LISTS files)
@@ -63,15 +79,15 @@ foreach(file IN LISTS files)
   endif()
 endforeach()
 # A repository of its own, so that git apply takes the patch's paths from it.
-execute_process(COMMAND git init -q WORKING_DIRECTORY "${scratch}")
-execute_process(COMMAND git apply "${patch}" WORKING_DIRECTORY "${scratch}"
+execute_process(COMMAND "${GIT_EXECUTABLE}" init -q WORKING_DIRECTORY "${scratch}")
+execute_process(COMMAND "${GIT_EXECUTABLE}" apply "${patch}" WORKING_DIRECTORY "${scratch}"
   RESULT_VARIABLE status ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${patch} no longer applies:\n${output}")
 endif()
 message(STATUS "Applied to ${scratch}; building it with its tests")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build"
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build" ${forwarded}
     -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
@@ -81,6 +97,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Rel
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 set(failures "")
+set(absent "")
 if(kind STREQUAL "build stops")
   if(status EQUAL 0)
     string(APPEND failures "the build passed; it should stop with '${what}'\n")
@@ -106,7 +123,7 @@ else()
       if(status EQUAL 0)
         string(APPEND failures "${test} passed; the section says it fails\n")
       elseif(output MATCHES "No tests were found")
-        string(APPEND failures "there is no test named ${test}\n")
+        list(APPEND absent "${test}")
       else()
         message(STATUS "${test} fails, as the section says:\n${output}")
       endif()
@@ -114,7 +131,10 @@ else()
   endif()
 endif()
 
-if(failures)
+if(absent AND NOT failures)
+  # The docs tests check, where every test is built, that each named one exists.
+  message("SKIPPED: this platform does not build ${absent}")
+elseif(failures)
   if(CHECK)
     message(FATAL_ERROR "${patch}:\n${failures}")
   endif()

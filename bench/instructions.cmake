@@ -1,0 +1,71 @@
+# SPDX-License-Identifier: MIT
+# Counts each case of bench/instructions.cpp under callgrind and holds each
+# family's count with Complex to at most BOUND times its count by hand:
+# operators against the same arithmetic on two doubles, display against its
+# text made with std::to_chars (the floor). The families are those that
+# instructions.cpp defines as nameComplex() and nameHand(), so a new one is
+# counted without a word here.
+#   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp
+#         -DWORK_DIR=dir -P instructions.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(bound 1.05)
+
+file(STRINGS "${SOURCE}" definitions REGEX "void [A-Za-z]+(Complex|Hand)\\(\\) {")
+set(families "")
+foreach(line IN LISTS definitions)
+  if(line MATCHES "void ([A-Za-z]+)Complex\\(\\)")
+    list(APPEND families "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT families)
+  message(FATAL_ERROR "${SOURCE} defines no nameComplex() case")
+endif()
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(out "${WORK_DIR}/callgrind.out")
+execute_process(COMMAND "${VALGRIND}" --quiet --tool=callgrind "--callgrind-out-file=${out}" "${PROGRAM}"
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "callgrind of ${PROGRAM} failed (${status}): ${errors}")
+endif()
+execute_process(COMMAND "${ANNOTATE}" --inclusive=yes --threshold=100 "${out}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE annotated ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "callgrind_annotate failed (${status}): ${errors}")
+endif()
+
+# Lines like "1,234,567 (12.3%)  ???:(anonymous namespace)::addValueComplex() [...]".
+string(REGEX MATCHALL "[^\n]+" lines "${annotated}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ *([0-9,]+) .*::([A-Za-z]+)\\(\\)")
+    string(REPLACE "," "" count "${CMAKE_MATCH_1}")
+    set(count_${CMAKE_MATCH_2} ${count})
+  endif()
+endforeach()
+
+set(failed OFF)
+foreach(family IN LISTS families)
+  set(complex "${count_${family}Complex}")
+  set(hand "${count_${family}Hand}")
+  if(NOT complex OR NOT hand)
+    message("  ${family}: not counted (Complex '${complex}', hand '${hand}')")
+    set(failed ON)
+    continue()
+  endif()
+  # Thousandths, in integers: CMake's math has no fractions.
+  math(EXPR ratio "(${complex} * 1000 + ${hand} / 2) / ${hand}")
+  math(EXPR whole "${ratio} / 1000")
+  math(EXPR fraction "${ratio} % 1000 + 1000")
+  string(SUBSTRING "${fraction}" 1 3 fraction)
+  string(REPLACE "." "" bound_thousandths "${bound}0")
+  if(ratio GREATER bound_thousandths)
+    message("  ${family}: ${whole}.${fraction}, over the bound ${bound}")
+    set(failed ON)
+  else()
+    message("  ${family}: ${whole}.${fraction} (bound ${bound})")
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "an operator or display costs more instructions than its bound, or was not counted")
+endif()

@@ -1,0 +1,447 @@
+# SPDX-License-Identifier: MIT
+# One way another project takes the library, configured, built and run with
+# the build's generator and compiler (tests/package/CMakeLists.txt passes
+# them, and names each way). Ways that need the installed package use the
+# prefix that WAY=InstallDebugAndRelease leaves in WORK/moved.
+cmake_minimum_required(VERSION 3.25)
+
+set(consumer "${SOURCE_DIR}/tests/consumer")
+set(moved "${WORK}/moved")
+set(here "${WORK}/${WAY}")
+string(REPLACE "|" ";" forwarded "${FORWARDED}")
+string(REPLACE "|" ";" archive "${ARCHIVE}")
+list(GET archive 0 archive_stem)
+list(GET archive 1 archive_suffix)
+set(release_archive "${archive_stem}${archive_suffix}")
+set(debug_archive "${archive_stem}d${archive_suffix}")
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" _ "${VERSION}")
+set(major ${CMAKE_MATCH_1})
+set(minor ${CMAKE_MATCH_2})
+
+# step(WHAT COMMAND...): runs the command, and stops with its output if it fails.
+function(step what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+function(skip reason)
+  message("SKIPPED: ${reason}")
+endfunction()
+
+# configure(SOURCE BUILD ARGS...): a fresh build folder, this build's
+# generator and compiler, and ARGS.
+function(configure source build)
+  file(REMOVE_RECURSE "${build}")
+  step("configuring ${source} in ${build}" ${CMAKE_COMMAND} -S "${source}" -B "${build}" ${forwarded} ${ARGN})
+endfunction()
+
+# The configuration the build in BUILD makes and installs: its build type,
+# which may be none; under a multi-config generator the same, or Debug for none.
+function(built_config build out)
+  file(STRINGS "${build}/CMakeCache.txt" entries REGEX "^CMAKE_(CONFIGURATION_TYPES|BUILD_TYPE):")
+  set(config "")
+  set(multi_config OFF)
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^CMAKE_CONFIGURATION_TYPES:")
+      set(multi_config ON)
+    elseif(entry MATCHES "^CMAKE_BUILD_TYPE:[A-Z]*=(.*)$")
+      set(config "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(multi_config AND NOT config)
+    set(config Debug)
+  endif()
+  set(${out} "${config}" PARENT_SCOPE)
+endfunction()
+
+# build(BUILD): builds the configuration built_config names.
+function(build build)
+  built_config("${build}" config)
+  set(config_argument "")
+  if(config)
+    set(config_argument --config ${config})
+  endif()
+  step("building ${build} (${config})" ${CMAKE_COMMAND} --build "${build}" ${config_argument} --parallel)
+endfunction()
+
+function(install build prefix)
+  built_config("${build}" config)
+  set(config_argument "")
+  if(config)
+    set(config_argument --config ${config})
+  endif()
+  step("installing ${build} (${config})" ${CMAKE_COMMAND} --install "${build}" ${config_argument} --prefix "${prefix}")
+endfunction()
+
+# Includes what a build of tests/consumer or downstream wrote of the
+# configuration it built.
+macro(read_built build)
+  built_config("${build}" read_config)
+  include("${build}/built-${read_config}.cmake")
+endmacro()
+
+# Runs PROGRAM, which must print EXPECTED (by default the line of
+# tests/consumer/app.cpp and downstream/main.cpp) and exit 0.
+function(expect_prints program)
+  set(expected "2.5-2i")
+  if(ARGC GREATER 1)
+    set(expected "${ARGV1}")
+  endif()
+  execute_process(COMMAND "${program}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  string(STRIP "${output}" output)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
+    message(FATAL_ERROR "${program} printed '${output}' (exit ${status}, stderr '${errors}'), expected '${expected}'")
+  endif()
+  message(STATUS "${program} printed: ${output}")
+endfunction()
+
+# The consumer's two programs: its app, and both (its own Complex, ours, and
+# ours from inside its shared library).
+function(expect_consumer_prints build)
+  read_built("${build}")
+  expect_prints("${app}")
+  expect_prints("${both}" "theirs(1, 2) 2.5-2i 3.5-2i")
+endfunction()
+
+function(expect_links build name)
+  read_built("${build}")
+  get_filename_component(file "${linked}" NAME)
+  if(NOT file STREQUAL name)
+    message(FATAL_ERROR "app links ${linked}, not ${name}")
+  endif()
+  message(STATUS "app links ${name}")
+endfunction()
+
+# The folder under PREFIX that holds cmake/complex-demo: lib, lib64 or another.
+function(find_libdir prefix out)
+  file(GLOB_RECURSE configs "${prefix}/*/cmake/complex-demo/complex-demo-config.cmake")
+  list(LENGTH configs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${prefix} holds ${count} complex-demo-config.cmake files: ${configs}")
+  endif()
+  get_filename_component(dir "${configs}" DIRECTORY)
+  get_filename_component(dir "${dir}/../.." ABSOLUTE)
+  set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
+# A consumer build that took the library as a subproject, with SUBPROJECT
+# its binary folder: its build type is its own (none given, so none), no
+# test, benchmark or dashboard of ours is configured there, and what our
+# target hands app's compile is neither a warning nor a floating-point flag,
+# nor a folder that holds a file that could stand in for <complex.h>.
+function(expect_stays_its_own build subproject)
+  file(STRINGS "${build}/CMakeCache.txt" cached REGEX "^(CMAKE_BUILD_TYPE|BUILD_TESTING):")
+  foreach(entry IN LISTS cached)
+    if(entry MATCHES "^BUILD_TESTING:")
+      message(FATAL_ERROR "the subproject gave its parent a BUILD_TESTING option")
+    elseif(NOT entry MATCHES "=$")
+      message(FATAL_ERROR "the subproject set the build type: ${entry}")
+    endif()
+  endforeach()
+  foreach(folder IN ITEMS tests bench)
+    if(EXISTS "${subproject}/${folder}")
+      message(FATAL_ERROR "the subproject configured its ${folder}: ${subproject}/${folder}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE dashboards "${build}/DartConfiguration.tcl")
+  if(dashboards)
+    message(FATAL_ERROR "the subproject included CTest's dashboard: ${dashboards}")
+  endif()
+  read_built("${build}")
+  foreach(option IN LISTS app_options app_definitions)
+    if(option MATCHES "^(-W|/W|/wd|-f.*math|-fsigned-zeros|-fno-signed-zeros|/fp:|/arch:IA32)|_CRT_SECURE")
+      message(FATAL_ERROR "our flag reaches the consumer's app: ${option}")
+    endif()
+  endforeach()
+  foreach(dir IN LISTS app_includes)
+    file(GLOB shadows "${dir}/[Cc][Oo][Mm][Pp][Ll][Ee][Xx].[Hh]")
+    if(shadows)
+      message(FATAL_ERROR "${dir} is on app's include path and holds ${shadows}")
+    endif()
+  endforeach()
+  message(STATUS "the subproject left the consumer's build type, tests and flags alone")
+endfunction()
+
+# Installs the consumer build into PREFIX and checks which of our files came
+# along: none, or (with OURS) the header, the archive app links and the
+# package files; never our program.
+function(expect_installs build prefix)
+  file(REMOVE_RECURSE "${prefix}")
+  install("${build}" "${prefix}")
+  if(EXISTS "${prefix}/bin/complex-demo${EXE_SUFFIX}")
+    message(FATAL_ERROR "the consumer's install holds our program")
+  endif()
+  if(NOT ARGV2 STREQUAL "OURS")
+    file(GLOB_RECURSE ours "${prefix}/*complex-demo*")
+    if(ours)
+      message(FATAL_ERROR "the consumer's install holds these of ours, unasked: ${ours}")
+    endif()
+    message(STATUS "the consumer's install holds nothing of ours")
+    return()
+  endif()
+  find_libdir("${prefix}" libdir)
+  read_built("${build}")
+  get_filename_component(archive_name "${linked}" NAME)
+  foreach(file IN ITEMS "${prefix}/include/complex-demo/Complex.h" "${libdir}/${archive_name}"
+      "${libdir}/cmake/complex-demo/complex-demo-targets.cmake" "${libdir}/pkgconfig/complex-demo.pc")
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "the consumer's install lacks our ${file}")
+    endif()
+  endforeach()
+  message(STATUS "the consumer's install holds our library and package, and not our program")
+endfunction()
+
+# Builds tests/consumer/downstream against the consumer installed in the
+# first of PREFIXES, which finds complex-demo itself in the others; runs it.
+# TYPE is the consumer's build type, and downstream's: Release, or none.
+function(expect_downstream prefixes type)
+  set(build "${here}/downstream")
+  file(MAKE_DIRECTORY "${here}")
+  # A list in one -D argument would be split; an initial cache keeps it whole.
+  file(WRITE "${here}/prefixes.cmake" "set(CMAKE_PREFIX_PATH [[${prefixes}]] CACHE STRING \"\")\n")
+  set(type_argument "")
+  if(type)
+    set(type_argument -DCMAKE_BUILD_TYPE=${type})
+  endif()
+  configure("${consumer}/downstream" "${build}" -C "${here}/prefixes.cmake" ${type_argument})
+  build("${build}")
+  read_built("${build}")
+  expect_prints("${downstream}")
+endfunction()
+
+function(pkg_config_path out)
+  find_libdir("${moved}" libdir)
+  set(${out} "${libdir}/pkgconfig" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${here}")
+
+if(WAY STREQUAL "InstallDebugAndRelease")
+  # Both configurations into one prefix, which is then moved: every path in
+  # it must be relative to the prefix.
+  set(installed "${WORK}/installed")
+  file(REMOVE_RECURSE "${installed}" "${moved}")
+  foreach(type IN ITEMS Debug Release)
+    configure("${SOURCE_DIR}" "${here}/${type}" -DCMAKE_BUILD_TYPE=${type}
+      -DCOMPLEX_DEMO_BUILD_TESTS=OFF -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF -DCOMPLEX_DEMO_WARNINGS_AS_ERRORS=ON)
+    build("${here}/${type}")
+    install("${here}/${type}" "${installed}")
+  endforeach()
+  file(RENAME "${installed}" "${moved}")
+  find_libdir("${moved}" libdir)
+  set(package "${libdir}/cmake/complex-demo")
+  foreach(file IN ITEMS "${moved}/include/complex-demo/Complex.h" "${moved}/bin/complex-demo${EXE_SUFFIX}"
+      "${libdir}/${release_archive}" "${libdir}/${debug_archive}" "${libdir}/pkgconfig/complex-demo.pc"
+      "${package}/complex-demo-config.cmake" "${package}/complex-demo-config-version.cmake"
+      "${package}/complex-demo-targets.cmake" "${package}/complex-demo-targets-debug.cmake"
+      "${package}/complex-demo-targets-release.cmake")
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "the install lacks ${file}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE files "${moved}/*")
+  foreach(file IN LISTS files)
+    # The text in each file, binary ones too.
+    file(STRINGS "${file}" content)
+    string(FIND "${content}" "${installed}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${file} names the folder the prefix was installed to, ${installed}")
+    endif()
+  endforeach()
+  list(LENGTH files count)
+  message(STATUS "${count} files in the moved prefix, none naming where they were installed")
+
+elseif(WAY STREQUAL "ArchivesDefineOnlyDisplay")
+  # Weak symbols are the standard library's inline functions; a strong one
+  # other than display would clash with a user's function of the same name.
+  if(NOT NM)
+    skip("no nm for this toolchain (an ELF or COFF GNU toolchain has one)")
+    return()
+  endif()
+  find_libdir("${moved}" libdir)
+  foreach(file IN ITEMS "${release_archive}" "${debug_archive}")
+    execute_process(COMMAND "${NM}" -gC --defined-only "${libdir}/${file}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE symbols ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "nm ${file} failed: ${errors}")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+    set(strong "")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^[0-9a-fA-F]* *[TDBRCG] (.*)$")
+        list(APPEND strong "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(NOT strong STREQUAL "complex_demo::Complex::display() const")
+      message(FATAL_ERROR "${file} defines these strong symbols: ${strong}")
+    endif()
+  endforeach()
+  message(STATUS "both archives define complex_demo::Complex::display() const and no other strong symbol")
+
+elseif(WAY STREQUAL "FindPackageVersions")
+  # SameMajorVersion, for the installed VERSION: any request of the same
+  # major up to VERSION, and no other.
+  math(EXPR previous "${major} - 1")
+  math(EXPR next "${major} + 1")
+  math(EXPR next_minor "${minor} + 1")
+  foreach(request IN ITEMS "accepted:" "accepted:${major}.${minor}" "accepted:${major}"
+      "accepted:${VERSION}" "accepted:${major}.${minor}...<${next}.0"
+      "refused:${previous}.0" "refused:${major}.${next_minor}" "refused:${next}.0"
+      "refused:${previous}.0...<${next}.0" "refused:${major}.${minor} COMPONENTS nosuch")
+    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${request}")
+    set(verdict ${CMAKE_MATCH_1})
+    set(request "${CMAKE_MATCH_2}")
+    set(project "${here}/request")
+    file(REMOVE_RECURSE "${project}")
+    file(WRITE "${project}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)\n"
+      "project(request LANGUAGES NONE)\nfind_package(complex-demo ${request} CONFIG REQUIRED)\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${forwarded}
+        "-DCMAKE_PREFIX_PATH=${moved}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(status EQUAL 0 AND NOT verdict STREQUAL "accepted")
+      message(FATAL_ERROR "find_package(complex-demo ${request}) accepted version ${VERSION}")
+    elseif(NOT status EQUAL 0 AND NOT verdict STREQUAL "refused")
+      message(FATAL_ERROR "find_package(complex-demo ${request}) was refused:\n${output}")
+    elseif(NOT status EQUAL 0 AND NOT request MATCHES "COMPONENTS" AND NOT output MATCHES "version: ${VERSION}")
+      message(FATAL_ERROR "the refusal of ${request} does not name version ${VERSION}:\n${output}")
+    endif()
+    message(STATUS "find_package(complex-demo ${request}): ${verdict}")
+  endforeach()
+
+elseif(WAY MATCHES "^FindPackage(Debug|Release)$")
+  set(type ${CMAKE_MATCH_1})
+  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=${type}
+    "-DCMAKE_PREFIX_PATH=${moved}")
+  build("${here}/build")
+  expect_consumer_prints("${here}/build")
+  if(type STREQUAL "Debug")
+    expect_links("${here}/build" "${debug_archive}")
+  else()
+    expect_links("${here}/build" "${release_archive}")
+  endif()
+
+elseif(WAY STREQUAL "DownstreamOfAnExportingParent")
+  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_PREFIX_PATH=${moved}" -DCONSUMER_EXPORTS=ON)
+  build("${here}/build")
+  install("${here}/build" "${here}/installed")
+  expect_downstream("${here}/installed;${moved}" Release)
+
+elseif(WAY STREQUAL "PkgConfig")
+  find_program(pkg_config NAMES pkg-config pkgconf)
+  if(NOT pkg_config)
+    skip("pkg-config is not installed")
+    return()
+  elseif(CXX_FRONTEND STREQUAL "MSVC")
+    skip("pkg-config's flags are for GCC-style compilers, and this one is MSVC's")
+    return()
+  endif()
+  pkg_config_path(pc_path)
+  set(ENV{PKG_CONFIG_PATH} "${pc_path}")
+  execute_process(COMMAND "${pkg_config}" --modversion complex-demo OUTPUT_VARIABLE modversion
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT modversion STREQUAL VERSION)
+    message(FATAL_ERROR "pkg-config --modversion says '${modversion}', not ${VERSION}")
+  endif()
+  math(EXPR next_minor "${minor} + 1")
+  execute_process(COMMAND "${pkg_config}" --atleast-version=${major}.${minor} complex-demo RESULT_VARIABLE at_least)
+  execute_process(COMMAND "${pkg_config}" --atleast-version=${major}.${next_minor} complex-demo RESULT_VARIABLE newer)
+  if(NOT at_least EQUAL 0 OR newer EQUAL 0)
+    message(FATAL_ERROR "pkg-config --atleast-version does not answer for ${VERSION}")
+  endif()
+  execute_process(COMMAND "${pkg_config}" --cflags --libs complex-demo OUTPUT_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # Release was installed last, and pkg-config knows the one configuration.
+  if(NOT flags MATCHES "(^| )-lcomplex-demo( |$)")
+    message(FATAL_ERROR "pkg-config --libs says: ${flags}")
+  endif()
+  # pkg-config escapes the spaces in its paths as a shell would read them.
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  file(MAKE_DIRECTORY "${here}")
+  step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${flags}
+    -o "${here}/app${EXE_SUFFIX}")
+  expect_prints("${here}/app${EXE_SUFFIX}")
+
+elseif(WAY MATCHES "^MesonThrough(PkgConfig|CMake)$")
+  set(method cmake)
+  if(CMAKE_MATCH_1 STREQUAL "PkgConfig")
+    set(method pkg-config)
+  endif()
+  find_program(meson meson)
+  find_program(pkg_config NAMES pkg-config pkgconf)
+  if(NOT meson)
+    skip("Meson is not installed")
+    return()
+  elseif(method STREQUAL "pkg-config" AND NOT pkg_config)
+    skip("pkg-config is not installed")
+    return()
+  endif()
+  pkg_config_path(pc_path)
+  step("meson setup" ${CMAKE_COMMAND} -E env "CXX=${CXX}" "PKG_CONFIG_PATH=${pc_path}"
+    "CMAKE_PREFIX_PATH=${moved}" "${meson}" setup "${here}/build" "${consumer}" -Dmethod=${method})
+  step("meson compile" "${meson}" compile -C "${here}/build")
+  expect_prints("${here}/build/app${EXE_SUFFIX}")
+
+elseif(WAY STREQUAL "AddSubdirectory")
+  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=add_subdirectory
+    "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}")
+  build("${here}/build")
+  expect_consumer_prints("${here}/build")
+  expect_stays_its_own("${here}/build" "${here}/build/complex-demo")
+  expect_installs("${here}/build" "${here}/installed")
+
+elseif(WAY STREQUAL "AddSubdirectoryExportingASharedLibrary")
+  # BUILD_SHARED_LIBS=ON makes the consumer's libraries shared and leaves ours static.
+  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=add_subdirectory
+    "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCONSUMER_EXPORTS=ON -DBUILD_SHARED_LIBS=ON)
+  build("${here}/build")
+  expect_consumer_prints("${here}/build")
+  read_built("${here}/build")
+  get_filename_component(file "${linked}" NAME)
+  if(NOT file STREQUAL release_archive AND NOT file STREQUAL debug_archive)
+    message(FATAL_ERROR "app links ${linked}, not our static archive")
+  endif()
+  expect_installs("${here}/build" "${here}/installed" OURS)
+  expect_downstream("${here}/installed" "")
+
+elseif(WAY STREQUAL "FetchContent")
+  # A repository of the tree under test, committed or not, as a fresh clone
+  # would have it.
+  find_package(Git QUIET)
+  if(NOT GIT_FOUND)
+    skip("git is not installed")
+    return()
+  endif()
+  execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
+    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE files)
+  if(NOT status EQUAL 0)
+    skip("${SOURCE_DIR} is not a git checkout, so there is no tree to fetch")
+    return()
+  endif()
+  set(repository "${here}/repository")
+  string(REGEX MATCHALL "[^\n]+" files "${files}")
+  foreach(file IN LISTS files)
+    if(EXISTS "${SOURCE_DIR}/${file}")
+      get_filename_component(folder "${repository}/${file}" DIRECTORY)
+      file(MAKE_DIRECTORY "${folder}")
+      file(COPY_FILE "${SOURCE_DIR}/${file}" "${repository}/${file}")
+    endif()
+  endforeach()
+  set(git "${GIT_EXECUTABLE}" -C "${repository}" -c user.name=ci -c user.email=ci@localhost -c core.autocrlf=false)
+  step("git init" ${git} init -q)
+  step("git add" ${git} add -A)
+  step("git commit" ${git} commit -q -m "the tree under test")
+  execute_process(COMMAND ${git} rev-parse HEAD OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE)
+  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=FetchContent
+    "-DCOMPLEX_DEMO_GIT_REPOSITORY=${repository}" -DCOMPLEX_DEMO_GIT_TAG=${commit} -DCONSUMER_EXPORTS=ON)
+  build("${here}/build")
+  expect_consumer_prints("${here}/build")
+  expect_stays_its_own("${here}/build" "${here}/build/_deps/complex-demo-build")
+  expect_installs("${here}/build" "${here}/installed" OURS)
+  expect_downstream("${here}/installed" "")
+
+else()
+  message(FATAL_ERROR "unknown WAY '${WAY}'")
+endif()
