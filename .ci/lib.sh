@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# Helpers that .ci/run and the gate scripts beside it share; sourced, from the
+# tree's root.
+
+# The warning set that every preset builds with, as errors.
+warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror"
+
+# run_preset PRESET LABELS [FLAGS...]: the preset's configure, build and test
+# steps, as Visual Studio, VS Code or a user runs them, with only the CTest
+# tests whose label is one of LABELS (space-separated). The warning set and
+# FLAGS must be on the compile command of every source of ours, so that the
+# gate cannot pass with a build that is not the one it claims.
+run_preset() {
+  local name=$1 labels=$2
+  shift 2
+  # Word splitting of $warned is the point: one flag a word.
+  # shellcheck disable=SC2086
+  cmake --preset "$name"
+  compiled_with "out/$name" $warned "$@"
+  cmake --build --preset "$name"
+  ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
+}
+
+# compiled_with BUILD FLAG...: every source under src/, tests/ and bench/ in
+# BUILD's compile_commands.json is compiled with each FLAG.
+compiled_with() {
+  local build=$1
+  shift
+  awk -v root="$PWD" -v flags="$*" '
+    /^ *"command": / { command = $0 " " }
+    /^ *"file": / {
+      file = $0; sub(/^ *"file": "/, "", file); sub(/",?$/, "", file)
+      ours = 0
+      split("src tests bench", folder, " ")
+      for (f in folder) if (index(file, root "/" folder[f] "/") == 1) ours = 1
+      if (!ours) next
+      ++sources
+      n = split(flags, wanted, " ")
+      for (i = 1; i <= n; ++i)
+        if (index(command, " " wanted[i] " ") == 0) {
+          print substr(file, length(root) + 2) " is compiled without " wanted[i] > "/dev/stderr"
+          failed = 1
+        }
+    }
+    END {
+      if (sources == 0) { print "no source of ours in the compile commands" > "/dev/stderr"; exit 1 }
+      if (!failed) printf "%d sources of ours, each compiled with %s\n", sources, flags
+      exit failed
+    }' "$build/compile_commands.json"
+}
+
+# fresh_copy DIR: the working tree as git sees it (committed or not, ignored
+# files left out) copied into DIR, as a fresh clone would have it.
+fresh_copy() {
+  git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$1"
+}
