@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Helpers that .ci/run and the gate scripts beside it share; sourced, from the
 # tree's root.
 
@@ -13,9 +14,9 @@ warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
 run_preset() {
   local name=$1 labels=$2
   shift 2
+  cmake --preset "$name"
   # Word splitting of $warned is the point: one flag a word.
   # shellcheck disable=SC2086
-  cmake --preset "$name"
   compiled_with "out/$name" $warned "$@"
   cmake --build --preset "$name"
   ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
@@ -53,4 +54,13 @@ compiled_with() {
 # files left out) copied into DIR, as a fresh clone would have it.
 fresh_copy() {
   git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$1"
+}
+
+# fresh_clone DIR: fresh_copy, made a repository of its own with one commit,
+# as a clone is.
+fresh_clone() {
+  fresh_copy "$1"
+  git -C "$1" init -q
+  git -C "$1" add -A
+  git -C "$1" -c user.name=ci -c user.email=ci@localhost commit -q -m "the tree under test"
 }

@@ -64,12 +64,14 @@ if(SCRATCH)
 endif()
 string(REPLACE "|" ";" forwarded "${FORWARDED}")
 file(REMOVE_RECURSE "${scratch}")
-execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
-  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE files RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message("SKIPPED: ${root} is not a git checkout, whose files make the copy")
+execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
+  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT top OR NOT top STREQUAL root)
+  message("SKIPPED: ${root} is not a git checkout of its own, whose files make the copy")
   return()
 endif()
+execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
+  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" files "${files}")
 foreach(file IN LISTS files)
   if(file AND EXISTS "${root}/${file}")

@@ -414,12 +414,14 @@ elseif(WAY STREQUAL "FetchContent")
     skip("git is not installed")
     return()
   endif()
-  execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
-    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE files)
-  if(NOT status EQUAL 0)
-    skip("${SOURCE_DIR} is not a git checkout, so there is no tree to fetch")
+  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
+    WORKING_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT top OR NOT top STREQUAL SOURCE_DIR)
+    skip("${SOURCE_DIR} is not a git checkout of its own, so there is no tree to fetch")
     return()
   endif()
+  execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
+    WORKING_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
   set(repository "${here}/repository")
   string(REGEX MATCHALL "[^\n]+" files "${files}")
   foreach(file IN LISTS files)
