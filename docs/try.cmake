@@ -17,11 +17,6 @@
 # It needs git, and GoogleTest as the tests do.
 cmake_minimum_required(VERSION 3.25)
 
-find_package(Git QUIET)
-if(NOT GIT_FOUND)
-  message("SKIPPED: git is not installed, and it copies the tree and applies the patch")
-  return()
-endif()
 
 set(section "")
 foreach(index RANGE 1 ${CMAKE_ARGC})
@@ -63,23 +58,12 @@ if(SCRATCH)
   set(scratch "${SCRATCH}")
 endif()
 string(REPLACE "|" ";" forwarded "${FORWARDED}")
-file(REMOVE_RECURSE "${scratch}")
-execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
-  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT top OR NOT top STREQUAL root)
-  message("SKIPPED: ${root} is not a git checkout of its own, whose files make the copy")
+include("${root}/tests/copy_tree.cmake")
+copy_tree("${root}" "${scratch}" no_copy)
+if(no_copy)
+  message("SKIPPED: ${no_copy}, and the copy to patch is made from the checkout by git")
   return()
 endif()
-execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
-  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" files "${files}")
-foreach(file IN LISTS files)
-  if(file AND EXISTS "${root}/${file}")
-    get_filename_component(folder "${scratch}/${file}" DIRECTORY)
-    file(MAKE_DIRECTORY "${folder}")
-    file(COPY_FILE "${root}/${file}" "${scratch}/${file}")
-  endif()
-endforeach()
 # A repository of its own, so that git apply takes the patch's paths from it.
 execute_process(COMMAND "${GIT_EXECUTABLE}" init -q WORKING_DIRECTORY "${scratch}")
 execute_process(COMMAND "${GIT_EXECUTABLE}" apply "${patch}" WORKING_DIRECTORY "${scratch}"
