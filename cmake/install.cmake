@@ -8,18 +8,34 @@
 # after it is moved.
 include(CMakePackageConfigHelpers)
 
+# add_subdirectory(... EXCLUDE_FROM_ALL), and FetchContent's option of that
+# name, drop a subproject's install rules without a word, and the parent's
+# exported targets then name a library its prefix lacks.
+get_directory_property(complex_demo_excluded DIRECTORY ${PROJECT_SOURCE_DIR} EXCLUDE_FROM_ALL)
+if(complex_demo_excluded)
+  message(FATAL_ERROR "complex-demo: COMPLEX_DEMO_INSTALL is ON, but the project was added with "
+    "EXCLUDE_FROM_ALL, which drops its install rules, so the library your exported targets link "
+    "would be missing from your prefix. Add it without EXCLUDE_FROM_ALL (add_subdirectory, or "
+    "FetchContent_Declare without EXCLUDE_FROM_ALL), or set COMPLEX_DEMO_INSTALL to OFF if you "
+    "install nothing that links complex-demo::complex.")
+endif()
+
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/complex-demo)
 
+# Two components: Development (the header, the archive and the package
+# files) and Runtime (the program), so that a library-only build installs
+# with cmake --install BUILD --component Development.
 install(TARGETS complex_demo EXPORT complex-demo-targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES src/Complex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo)
-if(PROJECT_IS_TOP_LEVEL)
-  install(TARGETS complex-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+install(FILES src/Complex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo COMPONENT Development)
+if(PROJECT_IS_TOP_LEVEL AND TARGET complex_demo_program)
+  install(TARGETS complex_demo_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
 endif()
 
 install(EXPORT complex-demo-targets
   NAMESPACE complex-demo::
-  DESTINATION ${package_dir})
+  DESTINATION ${package_dir}
+  COMPONENT Development)
 configure_package_config_file(cmake/complex-demo-config.cmake.in
   ${PROJECT_BINARY_DIR}/complex-demo-config.cmake
   INSTALL_DESTINATION ${package_dir})
@@ -28,7 +44,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/complex-demo-config-versi
 install(FILES
   ${PROJECT_BINARY_DIR}/complex-demo-config.cmake
   ${PROJECT_BINARY_DIR}/complex-demo-config-version.cmake
-  DESTINATION ${package_dir})
+  DESTINATION ${package_dir}
+  COMPONENT Development)
 
 # pkg-config finds the prefix from where the .pc file lies. It knows one
 # configuration: the file names the archive of the one installed last.
@@ -44,5 +61,11 @@ set(pc_library "$<TARGET_FILE_BASE_NAME:complex_demo>")
 configure_file(cmake/complex-demo.pc.in ${PROJECT_BINARY_DIR}/complex-demo.pc.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/complex-demo.pc
   INPUT ${PROJECT_BINARY_DIR}/complex-demo.pc.in)
+# install(FILES) keeps a destination it finds up to date, and the
+# configurations' files are written at the same moment: remove the last
+# one's first.
+install(CODE "file(REMOVE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/complex-demo.pc\")"
+  COMPONENT Development)
 install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/complex-demo.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT Development)

@@ -79,10 +79,23 @@
     "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
 #endif
 
+// Hidden in a shared library built on the type, with GCC and Clang on ELF
+// and Mach-O: the library exports nothing of ours, and two such libraries
+// in one process keep their own copies. Windows DLLs export only what they
+// name.
+#if defined(__GNUC__) && !defined(_WIN32) && !defined(__CYGWIN__)
+#define COMPLEX_DEMO_HIDDEN [[gnu::visibility("hidden")]]  // NOLINT(*-macro-usage)
+#else
+#define COMPLEX_DEMO_HIDDEN
+#endif
+
 namespace complex_demo {
 
 struct Complex {
-  constexpr Complex(double realPart, double imagPart) noexcept : real(realPart), imag(imagPart) {}
+  // Braces, so that a caller's function-like macro real(x) or imag(x) leaves
+  // the initialisers alone.
+  COMPLEX_DEMO_HIDDEN constexpr Complex(double realPart, double imagPart) noexcept
+      : real{realPart}, imag{imagPart} {}
 
   // Writes the display form to std::cout with no line end: the real part,
   // "+" when imag >= 0.0, the imaginary part, then "i", each part in general
@@ -93,7 +106,7 @@ struct Complex {
   // CPU's). It goes out in one unformatted write that leaves std::cout's
   // format state untouched, so no other thread sees it change; only a
   // failed write sets the stream's error state, as any write does.
-  void display() const;
+  COMPLEX_DEMO_HIDDEN void display() const;
 
   double real;
   double imag;
@@ -101,61 +114,63 @@ struct Complex {
 
 // Arithmetic with another value
 
-[[nodiscard]] constexpr Complex operator+(Complex a, Complex b) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator+(Complex a, Complex b) noexcept {
   return {a.real + b.real, a.imag + b.imag};
 }
 
-[[nodiscard]] constexpr Complex operator-(Complex a, Complex b) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator-(Complex a, Complex b) noexcept {
   return {a.real - b.real, a.imag - b.imag};
 }
 
 // Arithmetic with a double
 
-[[nodiscard]] constexpr Complex operator+(Complex c, double d) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator+(Complex c, double d) noexcept {
   return {c.real + d, c.imag};
 }
 
-[[nodiscard]] constexpr Complex operator-(Complex c, double d) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator-(Complex c, double d) noexcept {
   return {c.real - d, c.imag};
 }
 
-[[nodiscard]] constexpr Complex operator+(double d, Complex c) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator+(double d, Complex c) noexcept {
   return {d + c.real, c.imag};
 }
 
 // A real operand has no imaginary part, so the result's is c.imag with its
 // sign flipped. Reading d as (d, +0.0) would give 0.0 - c.imag instead,
 // which is +0.0 for a zero c.imag where the sign change gives -0.0.
-[[nodiscard]] constexpr Complex operator-(double d, Complex c) noexcept {
+[[nodiscard]] COMPLEX_DEMO_HIDDEN constexpr Complex operator-(double d, Complex c) noexcept {
   return {d - c.real, -c.imag};
 }
 
 // Increment and decrement: both parts change by 1.0, not the real part alone.
 
-constexpr Complex& operator++(Complex& c) noexcept {
+COMPLEX_DEMO_HIDDEN constexpr Complex& operator++(Complex& c) noexcept {
   c.real += 1.0;
   c.imag += 1.0;
   return c;
 }
 
-constexpr Complex& operator--(Complex& c) noexcept {
+COMPLEX_DEMO_HIDDEN constexpr Complex& operator--(Complex& c) noexcept {
   c.real -= 1.0;
   c.imag -= 1.0;
   return c;
 }
 
-constexpr Complex operator++(Complex& c, int) noexcept {
+COMPLEX_DEMO_HIDDEN constexpr Complex operator++(Complex& c, int) noexcept {
   const Complex before = c;
   ++c;
   return before;
 }
 
-constexpr Complex operator--(Complex& c, int) noexcept {
+COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
   const Complex before = c;
   --c;
   return before;
 }
 
 }  // namespace complex_demo
+
+#undef COMPLEX_DEMO_HIDDEN
 
 #endif  // COMPLEX_DEMO_COMPLEX_H

@@ -12,7 +12,8 @@
 #              refused, each by a message that names it
 #   language   a language older than C++20 is refused
 #   names      a macro named Complex is refused with a message that says so,
-#              and another header's COMPLEX_H guard hides nothing
+#              and another header's COMPLEX_H guard and function-like real(x)
+#              and imag(x) macros hide or break nothing
 # A refusal is a failed compile without -Werror, so that a #warning in place
 # of an #error cannot pass. A refused case is compiled with its own flags
 # alone: a user's -march or SSE flags may not combine with them (clang takes
@@ -99,6 +100,8 @@ elseif(CHECK STREQUAL "names")
   # X11's <X11/X.h> has #define Complex 0.
   compile(macro "${uses}" EXPECT refused MATCH "a macro named Complex is defined" FLAGS -DComplex=0)
   compile(guard "${uses}" EXPECT ok FLAGS -DCOMPLEX_H)
+  # C's <complex.h> spellings, as a parent may define them.
+  compile(function_macros "${uses}" EXPECT ok FLAGS "-Dreal(x)=__real__ x" "-Dimag(x)=__imag__ x")
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()

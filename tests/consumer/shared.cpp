@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "consumer_shared.h"
 
-void consumer::show(complex_demo::Complex value) { value.display(); }
+// An operator too, so that an unoptimised build emits one of the header's
+// inline functions into the library.
+void consumer::show(complex_demo::Complex value) { (value - 0.0).display(); }
