@@ -73,13 +73,14 @@ if(NOT status EQUAL 0)
 endif()
 message(STATUS "Applied to ${scratch}; building it with its tests")
 
+# Debug: what each patch shows needs no optimiser, and it builds sooner.
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build" ${forwarded}
-    -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF
+    -DCMAKE_BUILD_TYPE=Debug -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "configuring the copy failed:\n${output}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Release --parallel
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Debug --parallel
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 set(failures "")
@@ -103,7 +104,7 @@ else()
     separate_arguments(tests UNIX_COMMAND "${what}")
     foreach(test IN LISTS tests)
       string(REPLACE "." "\\." pattern "${test}")
-      execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}/build" -C Release
+      execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}/build" -C Debug
           -R "^${pattern}$" --no-tests=error --output-on-failure
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
       if(status EQUAL 0)
