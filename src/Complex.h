@@ -29,7 +29,7 @@
 
 // The library's version as major * 10000 + minor * 100 + patch; a macro, so
 // that #if can test it.
-#define COMPLEX_DEMO_VERSION 20000  // NOLINT(*-macro-usage,*-macro-to-enum)
+#define COMPLEX_DEMO_VERSION 20100  // NOLINT(*-macro-usage,*-macro-to-enum)
 
 // A macro would replace the type's name in the declarations below and in the
 // caller's code alike, with errors that never mention it.

@@ -683,14 +683,21 @@ elseif(WAY STREQUAL "MultiConfigPkgConfigNamesTheLastInstalled")
   endforeach()
 
 elseif(WAY STREQUAL "SubprojectTestsLeaveTheParentsCacheAlone")
-  configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=add_subdirectory
-    "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCOMPLEX_DEMO_BUILD_TESTS=ON)
-  file(STRINGS "${here}/build/CMakeCache.txt" entries
-    REGEX "^(BUILD_GMOCK|INSTALL_GTEST|gtest_force_shared_crt|BUILD_TESTING|gtest_[a-z_]+|gmock_[a-z_]+):")
-  if(entries)
-    message(FATAL_ERROR "our tests left these in the parent's cache: ${entries}")
+  # What the tests add to the parent's cache is ours, or what
+  # find_package(GTest) and find_package(Threads) record.
+  foreach(tests IN ITEMS OFF ON)
+    configure("${consumer}" "${here}/tests-${tests}" -DCOMPLEX_DEMO_FROM=add_subdirectory
+      "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCOMPLEX_DEMO_BUILD_TESTS=${tests})
+    file(STRINGS "${here}/tests-${tests}/CMakeCache.txt" entries_${tests} REGEX "^[A-Za-z_][^:]*:")
+    list(TRANSFORM entries_${tests} REPLACE ":.*$" "")
+  endforeach()
+  list(REMOVE_ITEM entries_ON ${entries_OFF})
+  list(FILTER entries_ON EXCLUDE REGEX
+    "^(COMPLEX_DEMO_|GTest_DIR$|GTEST_|FIND_PACKAGE_MESSAGE_DETAILS_(GTest|Threads)$|CMAKE_HAVE_LIBC_PTHREAD$|CMAKE_HAVE_PTHREADS?_CREATE$|THREADS_)")
+  if(entries_ON)
+    message(FATAL_ERROR "our tests added these to the parent's cache: ${entries_ON}")
   endif()
-  message(STATUS "our tests, on in a subproject, left the parent's cache alone")
+  message(STATUS "our tests, on in a subproject, added only our own names and find_package's records")
 
 elseif(WAY STREQUAL "MesonCMakeSubproject")
   find_program(meson meson)
