@@ -23,7 +23,7 @@
 // IEEE results need double arithmetic done in double: a build that does it
 // wider (x87, which GCC and Clang use on 32-bit x86 by default) or that gives
 // up NaN, infinities or signed zeros (-ffast-math and its parts) is refused
-// below rather than rounded differently.
+// at the end of this file rather than rounded differently.
 #ifndef COMPLEX_DEMO_COMPLEX_H
 #define COMPLEX_DEMO_COMPLEX_H
 
@@ -38,45 +38,9 @@
     "complex-demo: a macro named Complex is defined (X11's <X11/X.h> defines one, as 0): #undef Complex before including <complex-demo/Complex.h>, and write 0 where X11's Complex is meant"
 #endif
 
-// Each check below refuses a build in which the arithmetic or the display
-// form would not be IEEE double's, and names the flag and the fix.
-
+// First, so that its message comes before any other error.
 #if (defined(_MSVC_LANG) && _MSVC_LANG < 202002L) || (!defined(_MSVC_LANG) && __cplusplus < 202002L)
 #error "Complex needs C++20 or later: compile with -std=c++20 (MSVC: /std:c++20)"
-#endif
-
-// 32-bit x86: the x87 rounds each sum to 64 bits and then to 53, so
-// 1.0 + 0x1.002p-53 gives 1.0 where IEEE double gives 0x1.0000000000001p+0.
-// The CMake target adds the flags itself. MSVC's dialect tells /arch by
-// _M_IX86_FP; the others tell SSE2 arithmetic by __SSE2_MATH__, which an
-// SSE-only -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
-#if defined(_MSC_VER) && defined(_M_IX86)
-#if !defined(_M_IX86_FP) || _M_IX86_FP < 2
-#error \
-    "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2 (clang-cl: -msse2), not /arch:IA32"
-#endif
-#elif (defined(__i386__) && !defined(__SSE2_MATH__)) || \
-    (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1)
-#error \
-    "Complex needs double arithmetic in double precision: on 32-bit x86 compile with -msse2 -mfpmath=sse"
-#endif
-
-// -ffinite-math-only, which -ffast-math turns on, lets the compiler assume
-// that no value is NaN or infinite and fold the tests for them away. g++ also
-// tells the rest of what its flags gave up: regrouped sums, -0.0 as 0.0 (both
-// from g++ 12 on), and with __GCC_IEC_559 at 0 any departure from IEEE 754.
-#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only"
-#elif defined(_M_FP_FAST)
-#error "Complex needs IEEE NaN, infinities and signed zeros: compile with /fp:precise, not /fp:fast"
-#elif defined(__ASSOCIATIVE_MATH__)
-#error \
-    "Complex needs each sum rounded as written: compile without -funsafe-math-optimizations and -fassociative-math"
-#elif defined(__NO_SIGNED_ZEROS__)
-#error "Complex needs IEEE signed zeros: compile without -fno-signed-zeros"
-#elif defined(__GCC_IEC_559) && __GCC_IEC_559 == 0
-#error \
-    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
 #endif
 
 // Hidden in a shared library built on the type, with GCC and Clang on ELF
@@ -111,6 +75,17 @@ struct Complex {
   double real;
   double imag;
 };
+
+// The operators are inline in the caller's own code, and clang defines no
+// macro for -fno-signed-zeros, -fassociative-math, -freciprocal-math or
+// -funsafe-math-optimizations, which the checks above cannot see: with
+// them 0.0 - c would give -0 for a zero c.real and (c + 1.0) - 1.0 would
+// give back c. Precise floating point for these definitions puts IEEE
+// rules back for clang and MSVC whatever the caller's flags; g++ says what
+// its flags gave up, and is refused above.
+#if defined(__clang__) || defined(_MSC_VER)
+#pragma float_control(precise, on, push)
+#endif
 
 // Arithmetic with another value
 
@@ -169,8 +144,63 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
   return before;
 }
 
+#if defined(__clang__) || defined(_MSC_VER)
+#pragma float_control(pop)
+#endif
+
 }  // namespace complex_demo
 
 #undef COMPLEX_DEMO_HIDDEN
+
+// Each check below refuses a build in which the arithmetic or the display
+// form would not be IEEE double's, and names the flag and the fix.
+
+// -ffinite-math-only, which -ffast-math turns on, lets the compiler assume
+// that no value is NaN or infinite and fold the tests for them away. g++ also
+// tells the rest of what its flags gave up: regrouped sums, -0.0 as 0.0 (both
+// from g++ 12 on), and with __GCC_IEC_559 at 0 any departure from IEEE 754.
+// These come first: clang 15 also sets __FLT_EVAL_METHOD__ to -1 under such
+// flags, which the checks after them would report as something else.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only"
+#elif defined(_M_FP_FAST)
+#error "Complex needs IEEE NaN, infinities and signed zeros: compile with /fp:precise, not /fp:fast"
+#elif defined(__ASSOCIATIVE_MATH__)
+#error \
+    "Complex needs each sum rounded as written: compile without -funsafe-math-optimizations and -fassociative-math"
+#elif defined(__NO_SIGNED_ZEROS__)
+#error "Complex needs IEEE signed zeros: compile without -fno-signed-zeros"
+#elif defined(__GCC_IEC_559) && __GCC_IEC_559 == 0
+#error \
+    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
+#endif
+
+// x87 arithmetic rounds each sum to 64 bits and then to 53, so
+// 1.0 + 0x1.002p-53 gives 1.0 where IEEE double gives 0x1.0000000000001p+0.
+// GCC and Clang use it on 32-bit x86 by default; the CMake target adds the
+// SSE2 flags itself. MSVC tells /arch by _M_IX86_FP. clang-cl's /arch:SSE2
+// gives SSE2 arithmetic yet _M_IX86_FP 1, so there the evaluation method
+// decides. GCC and Clang tell SSE2 arithmetic by __SSE2_MATH__, which an
+// SSE-only -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
+#if defined(_MSC_VER) && defined(_M_IX86) && defined(__clang__)
+#if __FLT_EVAL_METHOD__ != 0
+#error \
+    "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2 or -msse2, not /arch:IA32"
+#endif
+#elif defined(_MSC_VER) && defined(_M_IX86)
+#if !defined(_M_IX86_FP) || _M_IX86_FP < 2
+#error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2, not /arch:IA32"
+#endif
+#elif defined(__i386__) && !defined(__SSE2_MATH__)
+#error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with -msse2 -mfpmath=sse"
+#elif defined(__x86_64__) && !defined(__SSE2_MATH__)
+#error "Complex needs SSE2 double arithmetic, which every x86-64 has: compile without -mfpmath=387"
+#elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == -1
+#error \
+    "Complex needs double arithmetic in double precision, which __FLT_EVAL_METHOD__ -1 leaves unsaid (clang 15 sets it under -fassociative-math, -freciprocal-math and -funsafe-math-optimizations): compile without them"
+#elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
+#error \
+    "Complex needs double arithmetic in double precision (__FLT_EVAL_METHOD__ 0 or 1), which these flags give up"
+#endif
 
 #endif  // COMPLEX_DEMO_COMPLEX_H

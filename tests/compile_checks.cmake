@@ -11,6 +11,10 @@
 #   fast-math  -ffast-math and the flags that give up part of IEEE 754 are
 #              refused, each by a message that names it
 #   language   a language older than C++20 is refused
+#   caller-flags  a caller's file compiled with each floating-point flag
+#              that no macro shows gets IEEE results from the operators, bit
+#              for bit (tests/caller_flags.cpp, built and run), or, where the
+#              compiler says what the flag gave up (g++), is refused
 #   names      a macro named Complex is refused with a message that says so,
 #              and another header's COMPLEX_H guard and function-like real(x)
 #              and imag(x) macros hide or break nothing
@@ -50,6 +54,25 @@ function(compile name code)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# probe(NAME FLAGS...): builds tests/caller_flags.cpp optimised, with the
+# build's flags and FLAGS, and runs it; it must exit 0.
+function(probe name)
+  set(program "${WORK_DIR}/${name}")
+  execute_process(
+    COMMAND ${CXX} -std=c++20 -O2 ${build_flags} ${ARGN} "-I${INCLUDE_DIR}"
+      "${CMAKE_CURRENT_LIST_DIR}/caller_flags.cpp" -o "${program}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    string(APPEND failures "${name}: should compile, but:\n${output}\n")
+  else()
+    execute_process(COMMAND "${program}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      string(APPEND failures "${name} (${ARGN}): results that are not IEEE's:\n${output}\n")
+    endif()
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(empty "int main() { return 0@ }")
 
@@ -71,9 +94,15 @@ elseif(CHECK STREQUAL "x87")
     compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -m32 -msse2 -mfpmath=sse)
   else()
-    compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -mfpmath=387)
+    compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -msse2 -mfpmath=sse)
+    # On x86-64 the fix is to drop the flag, which has a message of its own.
+    compile(x87_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387"
+      FLAGS -m64 -mfpmath=387)
   endif()
+  # clang 15 sets -1 under fast-math's parts; its message is its own too.
+  compile(unknown_evaluation "${empty}" EXPECT refused MATCH "__FLT_EVAL_METHOD__ -1 leaves unsaid"
+    FLAGS -U__FLT_EVAL_METHOD__ -D__FLT_EVAL_METHOD__=-1)
   # Without SSE2, clang++ adds on the x87 though __FLT_EVAL_METHOD__ says 0.
   compile(pentium3 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -march=pentium3)
   compile(sse_only "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -msse -mno-sse2)
@@ -90,6 +119,21 @@ elseif(CHECK STREQUAL "fast-math")
       FLAGS -fno-signed-zeros)
     compile(reciprocal_math "${empty}" EXPECT refused MATCH "-freciprocal-math"
       FLAGS -freciprocal-math)
+  endif()
+elseif(CHECK STREQUAL "caller-flags")
+  probe(ieee)
+  if(CLANG)
+    probe(no_signed_zeros -fno-signed-zeros)
+    probe(associative_math -fassociative-math -fno-signed-zeros -fno-trapping-math)
+    probe(reciprocal_math -freciprocal-math)
+    probe(unsafe_math -funsafe-math-optimizations)
+  else()
+    compile(no_signed_zeros "${empty}" EXPECT refused MATCH "-fno-signed-zeros" FLAGS -fno-signed-zeros)
+    compile(associative_math "${empty}" EXPECT refused MATCH "-fassociative-math"
+      FLAGS -fassociative-math -fno-signed-zeros -fno-trapping-math)
+    compile(reciprocal_math "${empty}" EXPECT refused MATCH "-freciprocal-math" FLAGS -freciprocal-math)
+    compile(unsafe_math "${empty}" EXPECT refused MATCH "-funsafe-math-optimizations"
+      FLAGS -funsafe-math-optimizations)
   endif()
 elseif(CHECK STREQUAL "language")
   compile(cxx20 "${empty}" EXPECT ok)

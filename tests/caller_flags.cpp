@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The operators inline in a caller's own file, compiled with that file's
+// floating-point flags: each result must be IEEE double's, bit for bit.
+// Exits 1 and names each one that is not. compile_checks.cmake builds it.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "Complex.h"
+
+using complex_demo::Complex;
+
+namespace {
+
+std::uint64_t bits(double value) {
+  std::uint64_t result = 0;
+  std::memcpy(&result, &value, sizeof result);
+  return result;
+}
+
+// Not inlined, so that the literal operands meet opaque values.
+[[gnu::noinline]] Complex fromZero(Complex c) { return 0.0 - c; }
+[[gnu::noinline]] Complex plusZero(Complex c) { return c + 0.0; }
+[[gnu::noinline]] Complex oneAndBack(Complex c) { return (c + 1.0) - 1.0; }
+[[gnu::noinline]] Complex incrementAndBack(Complex c) {
+  ++c;
+  --c;
+  return c;
+}
+
+}  // namespace
+
+int main() {
+  volatile double zero = 0.0;
+  volatile double negativeZero = -0.0;
+  volatile double tiny = 1e-17;
+  struct Case {
+    const char* what;
+    double got;
+    std::uint64_t expected;
+  };
+  const Case cases[] = {
+      {"(0.0 - (+0, -0)).real", fromZero(Complex(zero, negativeZero)).real, 0x0000000000000000},
+      {"(0.0 - (+0, -0)).imag", fromZero(Complex(zero, negativeZero)).imag, 0x0000000000000000},
+      {"((-0, 1) + 0.0).real", plusZero(Complex(negativeZero, 1.0)).real, 0x0000000000000000},
+      {"(((1e-17, 0) + 1.0) - 1.0).real", oneAndBack(Complex(tiny, 0.0)).real, 0x0000000000000000},
+      {"(1e-17, 0) after ++ and --, real", incrementAndBack(Complex(tiny, 0.0)).real,
+       0x0000000000000000},
+  };
+  int failed = 0;
+  for (const Case& c : cases) {
+    if (bits(c.got) != c.expected) {
+      std::printf("%s: bits %016llx, IEEE gives %016llx\n", c.what,
+                  static_cast<unsigned long long>(bits(c.got)),
+                  static_cast<unsigned long long>(c.expected));
+      failed = 1;
+    }
+  }
+  return failed;
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Prints the sum of two subnormals, 2^-1070 + 2^-1070, which IEEE double
+// keeps (1.58101e-322) and a flush to zero makes 0. Built twice, linked with
+// -ffast-math and with -ffast-math -fno-fast-math (tests/CMakeLists.txt).
+#include <iostream>
+
+#include "Complex.h"
+
+int main() {
+  volatile double tiny = 0x1p-1070;
+  (complex_demo::Complex(tiny, 0.0) + tiny).display();
+  std::cout << '\n';
+  return 0;
+}
