@@ -2,9 +2,10 @@
 // The operators inline in a caller's own file, compiled with that file's
 // floating-point flags: each result must be IEEE double's, bit for bit.
 // Exits 1 and names each one that is not. compile_checks.cmake builds it.
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "Complex.h"
 
@@ -31,28 +32,28 @@ std::uint64_t bits(double value) {
 }  // namespace
 
 int main() {
-  volatile double zero = 0.0;
-  volatile double negativeZero = -0.0;
-  volatile double tiny = 1e-17;
+  const volatile double zero = 0.0;
+  const volatile double negativeZero = -0.0;
+  const volatile double tiny = 1e-17;
   struct Case {
     const char* what;
     double got;
     std::uint64_t expected;
   };
-  const Case cases[] = {
-      {"(0.0 - (+0, -0)).real", fromZero(Complex(zero, negativeZero)).real, 0x0000000000000000},
-      {"(0.0 - (+0, -0)).imag", fromZero(Complex(zero, negativeZero)).imag, 0x0000000000000000},
-      {"((-0, 1) + 0.0).real", plusZero(Complex(negativeZero, 1.0)).real, 0x0000000000000000},
-      {"(((1e-17, 0) + 1.0) - 1.0).real", oneAndBack(Complex(tiny, 0.0)).real, 0x0000000000000000},
-      {"(1e-17, 0) after ++ and --, real", incrementAndBack(Complex(tiny, 0.0)).real,
-       0x0000000000000000},
+  const std::array cases = {
+      Case{"(0.0 - (+0, -0)).real", fromZero(Complex(zero, negativeZero)).real, 0x0000000000000000},
+      Case{"(0.0 - (+0, -0)).imag", fromZero(Complex(zero, negativeZero)).imag, 0x0000000000000000},
+      Case{"((-0, 1) + 0.0).real", plusZero(Complex(negativeZero, 1.0)).real, 0x0000000000000000},
+      Case{"(((1e-17, 0) + 1.0) - 1.0).real", oneAndBack(Complex(tiny, 0.0)).real,
+           0x0000000000000000},
+      Case{"(1e-17, 0) after ++ and --, real", incrementAndBack(Complex(tiny, 0.0)).real,
+           0x0000000000000000},
   };
   int failed = 0;
   for (const Case& c : cases) {
     if (bits(c.got) != c.expected) {
-      std::printf("%s: bits %016llx, IEEE gives %016llx\n", c.what,
-                  static_cast<unsigned long long>(bits(c.got)),
-                  static_cast<unsigned long long>(c.expected));
+      std::cout << c.what << ": bits " << std::hex << bits(c.got) << ", IEEE gives " << c.expected
+                << std::dec << '\n';
       failed = 1;
     }
   }

@@ -158,7 +158,14 @@ bool same(double actual, double expected) {
          << "got (" << c.real << ", " << c.imag << "), expected (" << real << ", " << imag << ")";
 }
 
-::testing::AssertionResult hasParts(Complex c, Complex expected) {
+// An expected result as two literal doubles, so that no expectation goes
+// through the constructor under test.
+struct Parts {
+  double real;
+  double imag;
+};
+
+::testing::AssertionResult hasParts(Complex c, Parts expected) {
   return hasParts(c, expected.real, expected.imag);
 }
 
@@ -183,13 +190,13 @@ struct BinaryCase {
   Complex a;
   Complex b;
   double d;
-  Complex sum;         // a + b
-  Complex difference;  // a - b
-  Complex reversed;    // b - a
-  Complex cPlusD;      // a + d
-  Complex cMinusD;     // a - d
-  Complex dPlusC;      // d + a
-  Complex dMinusC;     // d - a
+  Parts sum;         // a + b
+  Parts difference;  // a - b
+  Parts reversed;    // b - a
+  Parts cPlusD;      // a + d
+  Parts cMinusD;     // a - d
+  Parts dPlusC;      // d + a
+  Parts dMinusC;     // d - a
 };
 
 constexpr auto kBinaryCases = std::to_array<BinaryCase>({
@@ -311,8 +318,8 @@ struct ValueLiteralCase {
   const char* name;
   Complex a;
   Complex b;
-  Complex sum;         // a + b
-  Complex difference;  // a - b
+  Parts sum;         // a + b
+  Parts difference;  // a - b
 };
 
 constexpr auto kValueLiteralCases = std::to_array<ValueLiteralCase>({
@@ -347,10 +354,10 @@ struct DoubleLiteralCase {
   const char* name;
   Complex c;
   double d;
-  Complex cPlusD;
-  Complex cMinusD;
-  Complex dPlusC;
-  Complex dMinusC;
+  Parts cPlusD;
+  Parts cMinusD;
+  Parts dPlusC;
+  Parts dMinusC;
 };
 
 constexpr auto kDoubleLiteralCases = std::to_array<DoubleLiteralCase>({
@@ -410,14 +417,14 @@ TEST(Complex, ArithmeticAtRunTimeMatchesCompileTime) {
   constexpr Complex b(0x1.002p-53, -0x1.002p-54);
   constexpr Complex folded = a + b;
   static_assert(folded.real == 0x1.0000000000001p+0 && folded.imag == 0x1.fffffffffffffp-1);
-  EXPECT_TRUE(hasParts(opaque(a) + opaque(b), folded));
+  EXPECT_TRUE(hasParts(opaque(a) + opaque(b), folded.real, folded.imag));
 }
 
 TEST(Complex, IncrementAndDecrementRoundAsDoublesDo) {
   struct Case {
     Complex start;
-    Complex incremented;
-    Complex decremented;
+    Parts incremented;
+    Parts decremented;
   };
   // 2^53 + 1 is a tie that rounds to even, back to 2^53; -1 + 1 is +0.0.
   const auto cases = std::to_array<Case>({
@@ -452,8 +459,8 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
     Complex b = row.b;  // NOLINT(misc-const-correctness)
     double d = row.d;   // NOLINT(misc-const-correctness)
     [[maybe_unused]] const std::array results{a + b, a - b, a + d, a - d, d + a, d - a};
-    EXPECT_TRUE(hasParts(a, row.a));
-    EXPECT_TRUE(hasParts(b, row.b));
+    EXPECT_TRUE(hasParts(a, row.a.real, row.a.imag));
+    EXPECT_TRUE(hasParts(b, row.b.real, row.b.imag));
     EXPECT_TRUE(same(d, row.d));
   }
 }
@@ -462,8 +469,8 @@ TEST(Complex, TwoOperandOperatorsLeaveTheirOperandsAlone) {
 // results are written out, as above.
 struct StepCase {
   Complex start;
-  Complex incremented;
-  Complex decremented;
+  Parts incremented;
+  Parts decremented;
 };
 
 constexpr auto kStepCases = std::to_array<StepCase>({
@@ -494,11 +501,11 @@ TEST(Complex, PostfixIncrementAndDecrementYieldTheOldValue) {
   for (const auto& row : kStepCases) {
     SCOPED_TRACE(::testing::Message() << "(" << row.start.real << ", " << row.start.imag << ")");
     Complex up = row.start;
-    EXPECT_TRUE(hasParts(up++, row.start));
+    EXPECT_TRUE(hasParts(up++, row.start.real, row.start.imag));
     EXPECT_TRUE(hasParts(up, row.incremented));
 
     Complex down = row.start;
-    EXPECT_TRUE(hasParts(down--, row.start));
+    EXPECT_TRUE(hasParts(down--, row.start.real, row.start.imag));
     EXPECT_TRUE(hasParts(down, row.decremented));
   }
 }

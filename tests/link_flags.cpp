@@ -7,7 +7,7 @@
 #include "Complex.h"
 
 int main() {
-  volatile double tiny = 0x1p-1070;
+  const volatile double tiny = 0x1p-1070;
   (complex_demo::Complex(tiny, 0.0) + tiny).display();
   std::cout << '\n';
   return 0;
