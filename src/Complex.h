@@ -82,8 +82,15 @@ struct Complex {
 // them 0.0 - c would give -0 for a zero c.real and (c + 1.0) - 1.0 would
 // give back c. Precise floating point for these definitions puts IEEE
 // rules back for clang and MSVC whatever the caller's flags; g++ says what
-// its flags gave up, and is refused above.
-#if defined(__clang__) || defined(_MSC_VER)
+// its flags gave up, and is refused below. Where clang cannot honour the
+// pragma (32-bit ARM, wasm32; with clang 14 also AArch64 and RISC-V) it says
+// so and ignores it, and the operators follow the caller's flags there.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wignored-pragmas"
+#pragma float_control(precise, on, push)
+#pragma clang diagnostic pop
+#elif defined(_MSC_VER)
 #pragma float_control(precise, on, push)
 #endif
 
@@ -144,7 +151,12 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
   return before;
 }
 
-#if defined(__clang__) || defined(_MSC_VER)
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wignored-pragmas"
+#pragma float_control(pop)
+#pragma clang diagnostic pop
+#elif defined(_MSC_VER)
 #pragma float_control(pop)
 #endif
 
