@@ -12,8 +12,13 @@
 # Expect line names that this platform does not build is SKIPPED.
 #
 # Each patch says what must happen on a line of its own before the diff:
-#   Expect: build stops: REGEX    the build fails with a message matching REGEX
-#   Expect: fails: TEST...        the build passes and each named test fails
+#   Expect: build stops: "REGEX"...  the build fails, and its messages match
+#                                    each quoted REGEX
+#   Expect: fails: TEST...           the build passes and each named test fails
+# The copy builds with warnings as errors, as every gate builds. With CHECK,
+# the section's "Held by:" paragraph in docs/design.md must name what the
+# Expect line names: the messages of the checks that stop the build (in
+# double quotes) and no test, or exactly the tests that fail.
 # It needs git, and GoogleTest as the tests do.
 cmake_minimum_required(VERSION 3.25)
 
@@ -51,6 +56,67 @@ endif()
 set(kind "${CMAKE_MATCH_1}")
 set(what "${CMAKE_MATCH_2}")
 message(STATUS "${about}")
+if(kind STREQUAL "build stops")
+  string(REGEX MATCHALL "\"[^\"]+\"" stops "${what}")
+  list(TRANSFORM stops REPLACE "^\"(.*)\"$" "\\1")
+  if(NOT stops)
+    message(FATAL_ERROR "${patch}: 'Expect: build stops:' names no \"message\"")
+  endif()
+else()
+  separate_arguments(tests UNIX_COMMAND "${what}")
+endif()
+
+# The section's "Held by:" paragraph names the same holders.
+if(CHECK)
+  math(EXPR number "${section}")
+  file(READ "${root}/docs/design.md" design)
+  string(REGEX MATCH "\n## ${number}\. [^\n]*\n(.*)" _ "${design}")
+  string(REGEX REPLACE "\n## .*" "" body "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "Held by:([^\n]|\n[^\n])*" held "${body}")
+  if(NOT held)
+    message(FATAL_ERROR "docs/design.md section ${number} has no 'Held by:' paragraph")
+  endif()
+  string(REGEX MATCHALL "`[A-Z][A-Za-z]*(\\.[A-Z][A-Za-z0-9-]+)+`" held_tests "${held}")
+  list(TRANSFORM held_tests REPLACE "`" "")
+  string(REGEX MATCHALL "\"[^\"]+\"" held_messages "${held}")
+  list(TRANSFORM held_messages REPLACE "^\"(.*)\"$" "\\1")
+  string(REPLACE "\n" " " held_messages "${held_messages}")
+  set(mismatch "")
+  if(kind STREQUAL "build stops")
+    if(held_tests)
+      string(APPEND mismatch "it names tests (${held_tests}), but the build stops before any runs\n")
+    endif()
+    if(NOT held_messages)
+      string(APPEND mismatch "it names no check's \"message\"\n")
+    endif()
+    # Each message is the literal text within one of the Expect line's regexes.
+    set(literals "${stops}")
+    list(TRANSFORM literals REPLACE "\\\\(.)" "\\1")
+    foreach(message IN LISTS held_messages)
+      set(found OFF)
+      foreach(literal IN LISTS literals)
+        string(FIND "${literal}" "${message}" at)
+        if(NOT at EQUAL -1)
+          set(found ON)
+        endif()
+      endforeach()
+      if(NOT found)
+        string(APPEND mismatch "it names \"${message}\", which the Expect line does not\n")
+      endif()
+    endforeach()
+  else()
+    list(SORT held_tests)
+    list(REMOVE_DUPLICATES held_tests)
+    set(expected_tests "${tests}")
+    list(SORT expected_tests)
+    if(NOT held_tests STREQUAL expected_tests)
+      string(APPEND mismatch "it names the tests '${held_tests}', the Expect line '${expected_tests}'\n")
+    endif()
+  endif()
+  if(mismatch)
+    message(FATAL_ERROR "docs/design.md section ${number}'s 'Held by:' differs from ${patch}:\n${mismatch}")
+  endif()
+endif()
 
 # The copy: the files git knows of, as they are in the tree now.
 set(scratch "${root}/out/try/${section}")
@@ -75,7 +141,7 @@ message(STATUS "Applied to ${scratch}; building it with its tests")
 
 # Debug: what each patch shows needs no optimiser, and it builds sooner.
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build" ${forwarded}
-    -DCMAKE_BUILD_TYPE=Debug -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF
+    -DCMAKE_BUILD_TYPE=Debug -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF -DCOMPLEX_DEMO_WARNINGS_AS_ERRORS=ON
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "configuring the copy failed:\n${output}")
@@ -86,10 +152,16 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Deb
 set(failures "")
 set(absent "")
 if(kind STREQUAL "build stops")
+  set(unmatched "")
+  foreach(stop IN LISTS stops)
+    if(NOT output MATCHES "${stop}")
+      list(APPEND unmatched "${stop}")
+    endif()
+  endforeach()
   if(status EQUAL 0)
-    string(APPEND failures "the build passed; it should stop with '${what}'\n")
-  elseif(NOT output MATCHES "${what}")
-    string(APPEND failures "the build stopped, but not with '${what}':\n${output}\n")
+    string(APPEND failures "the build passed; it should stop with ${what}\n")
+  elseif(unmatched)
+    string(APPEND failures "the build stopped, but without '${unmatched}':\n${output}\n")
   else()
     string(REGEX MATCHALL "[^\n]*(error|Error)[^\n]*" errors "${output}")
     list(REMOVE_DUPLICATES errors)
@@ -101,7 +173,6 @@ else()
   if(NOT status EQUAL 0)
     string(APPEND failures "the build failed, where the section says tests fail:\n${output}\n")
   else()
-    separate_arguments(tests UNIX_COMMAND "${what}")
     foreach(test IN LISTS tests)
       string(REPLACE "." "\\." pattern "${test}")
       execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}/build" -C Debug

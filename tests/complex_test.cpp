@@ -41,30 +41,47 @@ constexpr double kMin = std::numeric_limits<double>::min();
 constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 
 // The type is a plain pair of doubles, copied bit for bit.
-static_assert(std::is_trivially_copyable_v<Complex>);
-static_assert(std::is_standard_layout_v<Complex>);
-static_assert(sizeof(Complex) == 2 * sizeof(double));
-static_assert(!std::is_convertible_v<double, Complex>);
+// Each check the design guide names has a message of its own, which its
+// alternative's patch expects in the failed build.
+static_assert(std::is_trivially_copyable_v<Complex>, "Complex is trivially copyable");
+static_assert(std::is_standard_layout_v<Complex>, "Complex is standard-layout");
+static_assert(sizeof(Complex) == 2 * sizeof(double), "Complex is exactly two doubles");
+static_assert(!std::is_convertible_v<double, Complex>, "a double does not convert to Complex");
 // Every value is built from its two parts: a default constructor would let
 // `Complex c;` compile with both parts indeterminate.
-static_assert(!std::is_default_constructible_v<Complex>);
+static_assert(!std::is_default_constructible_v<Complex>, "Complex has no default constructor");
 
 // The two-operand operators take both operands by value: each line names
-// one overload by its exact type, and does not compile if it took a reference.
-template <typename Signature, Signature>
-constexpr bool kOverloadExists = true;
-static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&complex_demo::operator+)>);
-static_assert(kOverloadExists<Complex (*)(Complex, Complex) noexcept, (&complex_demo::operator-)>);
-static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&complex_demo::operator+)>);
-static_assert(kOverloadExists<Complex (*)(Complex, double) noexcept, (&complex_demo::operator-)>);
-static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&complex_demo::operator+)>);
-static_assert(kOverloadExists<Complex (*)(double, Complex) noexcept, (&complex_demo::operator-)>);
+// one overload by its exact type, and is false if it took a reference.
+template <typename Signature>
+constexpr bool kPlusExists = requires { static_cast<Signature>(&complex_demo::operator+); };
+template <typename Signature>
+constexpr bool kMinusExists = requires { static_cast<Signature>(&complex_demo::operator-); };
+static_assert(kPlusExists<Complex (*)(Complex, Complex) noexcept>,
+              "operator+(Complex, Complex) takes its operands by value");
+static_assert(kMinusExists<Complex (*)(Complex, Complex) noexcept>,
+              "operator-(Complex, Complex) takes its operands by value");
+static_assert(kPlusExists<Complex (*)(Complex, double) noexcept>,
+              "operator+(Complex, double) takes its operands by value");
+static_assert(kMinusExists<Complex (*)(Complex, double) noexcept>,
+              "operator-(Complex, double) takes its operands by value");
+static_assert(kPlusExists<Complex (*)(double, Complex) noexcept>,
+              "operator+(double, Complex) takes its operands by value");
+static_assert(kMinusExists<Complex (*)(double, Complex) noexcept>,
+              "operator-(double, Complex) takes its operands by value");
+// A reference would be caught: the check tells the two apart.
+static_assert(!kPlusExists<Complex (*)(const Complex&, const Complex&) noexcept>,
+              "kPlusExists tells a by-value operator from a by-reference one");
 
 // Prefix forms yield the operand itself, postfix forms a copy of its old value.
-static_assert(std::is_same_v<decltype(++std::declval<Complex&>()), Complex&>);
-static_assert(std::is_same_v<decltype(--std::declval<Complex&>()), Complex&>);
-static_assert(std::is_same_v<decltype(std::declval<Complex&>()++), Complex>);
-static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>);
+static_assert(std::is_same_v<decltype(++std::declval<Complex&>()), Complex&>,
+              "++x yields a reference to x");
+static_assert(std::is_same_v<decltype(--std::declval<Complex&>()), Complex&>,
+              "--x yields a reference to x");
+static_assert(std::is_same_v<decltype(std::declval<Complex&>()++), Complex>,
+              "x++ yields a Complex");
+static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>,
+              "x-- yields a Complex");
 
 // The operators are the whole arithmetic interface: nothing else compiles.
 template <typename T>
@@ -88,10 +105,14 @@ concept Inserts = requires(T a, std::ostream& out) {
   { out << a };
 };
 // double has them all, so a slip in a concept cannot make the checks pass.
-static_assert(Multiplies<double> && Negates<double> && AddAssigns<double>);
-static_assert(Compares<double> && Inserts<double>);
-static_assert(!Multiplies<Complex> && !Negates<Complex> && !AddAssigns<Complex>);
-static_assert(!Compares<Complex> && !Inserts<Complex>);
+static_assert(Multiplies<double> && Negates<double> && AddAssigns<double> && Compares<double> &&
+                  Inserts<double>,
+              "the concepts hold for double");
+static_assert(!Multiplies<Complex>, "Complex has no operator*");
+static_assert(!Negates<Complex>, "Complex has no unary operator-");
+static_assert(!AddAssigns<Complex>, "Complex has no operator+=");
+static_assert(!Compares<Complex>, "Complex has no operator==");
+static_assert(!Inserts<Complex>, "Complex has no operator<<");
 
 constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;
@@ -102,44 +123,51 @@ constexpr bool parts(Complex c, double real, double imag) {
 // unchanged; at run time g++ and clang++ fold either into the same negation,
 // but constant evaluation keeps the arithmetic as written (clang++ refuses
 // it), so the difference shows here.
-static_assert((std::bit_cast<std::uint64_t>((4.0 - Complex(2.0, kNaN)).imag) >> 63U) == 1U);
+static_assert((std::bit_cast<std::uint64_t>((4.0 - Complex(2.0, kNaN)).imag) >> 63U) == 1U,
+              "4.0 - Complex(2.0, NaN) flips the sign bit of the NaN");
 
 // Worked out by the compiler, so constexpr arithmetic stays possible. All ten
 // operators, called from outside their namespace.
-static_assert(parts(2.0 + Complex(2.0, 4.0), 4.0, 4.0));
-static_assert(parts(Complex(2.0, 4.0) + 2.0, 4.0, 4.0));
-static_assert(parts(4.0 - Complex(2.0, 2.0), 2.0, -2.0));
-static_assert(parts(Complex(2.0, 2.0) - 4.0, -2.0, 2.0));
-static_assert(parts(Complex(1.0, 2.0) + Complex(3.0, -5.0), 4.0, -3.0));
-static_assert(parts(Complex(1.0, 2.0) - Complex(3.0, -5.0), -2.0, 7.0));
-static_assert([] {
-  Complex c1(2.0, 2.0);
-  const Complex c3 = 4.0 - c1--;
-  return parts(c3, 2.0, -2.0) && parts(c1, 1.0, 1.0);
-}());
-static_assert([] {
-  Complex c(2.0, 2.0);
-  const Complex old = c++;
-  ++(++c);
-  --c;
-  return parts(old, 2.0, 2.0) && parts(c, 4.0, 4.0);
-}());
+static_assert(parts(2.0 + Complex(2.0, 4.0), 4.0, 4.0), "2.0 + (2, 4) is (4, 4) at compile time");
+static_assert(parts(Complex(2.0, 4.0) + 2.0, 4.0, 4.0), "(2, 4) + 2.0 is (4, 4) at compile time");
+static_assert(parts(4.0 - Complex(2.0, 2.0), 2.0, -2.0), "4.0 - (2, 2) is (2, -2) at compile time");
+static_assert(parts(Complex(2.0, 2.0) - 4.0, -2.0, 2.0), "(2, 2) - 4.0 is (-2, 2) at compile time");
+static_assert(parts(Complex(1.0, 2.0) + Complex(3.0, -5.0), 4.0, -3.0),
+              "(1, 2) + (3, -5) is (4, -3) at compile time");
+static_assert(parts(Complex(1.0, 2.0) - Complex(3.0, -5.0), -2.0, 7.0),
+              "(1, 2) - (3, -5) is (-2, 7) at compile time");
+static_assert(
+    [] {
+      Complex c1(2.0, 2.0);
+      const Complex c3 = 4.0 - c1--;
+      return parts(c3, 2.0, -2.0) && parts(c1, 1.0, 1.0);
+    }(),
+    "the script's 4.0 - c1-- is (2, -2) and leaves c1 at (1, 1)");
+static_assert(
+    [] {
+      Complex c(2.0, 2.0);
+      const Complex old = c++;
+      ++(++c);
+      --c;
+      return parts(old, 2.0, 2.0) && parts(c, 4.0, 4.0);
+    }(),
+    "c++ yields the old value, and ++(++c) adds 2");
 
 // Construction, copying and none of the ten operators can throw. Never called: the checks are made
 // when it compiles, and noexcept does not evaluate its operand.
 [[maybe_unused]] void operationsAreNoexcept(Complex a, double d, Complex& x) {
-  static_assert(noexcept(Complex(d, d)));
-  static_assert(noexcept(Complex(a)));
-  static_assert(noexcept(a + a));
-  static_assert(noexcept(a - a));
-  static_assert(noexcept(a + d));
-  static_assert(noexcept(a - d));
-  static_assert(noexcept(d + a));
-  static_assert(noexcept(d - a));
-  static_assert(noexcept(++x));
-  static_assert(noexcept(x++));
-  static_assert(noexcept(--x));
-  static_assert(noexcept(x--));
+  static_assert(noexcept(Complex(d, d)), "Complex(d, d) is noexcept");
+  static_assert(noexcept(Complex(a)), "Complex(a) is noexcept");
+  static_assert(noexcept(a + a), "a + a is noexcept");
+  static_assert(noexcept(a - a), "a - a is noexcept");
+  static_assert(noexcept(a + d), "a + d is noexcept");
+  static_assert(noexcept(a - d), "a - d is noexcept");
+  static_assert(noexcept(d + a), "d + a is noexcept");
+  static_assert(noexcept(d - a), "d - a is noexcept");
+  static_assert(noexcept(++x), "++x is noexcept");
+  static_assert(noexcept(x++), "x++ is noexcept");
+  static_assert(noexcept(--x), "--x is noexcept");
+  static_assert(noexcept(x--), "x-- is noexcept");
 }
 
 // The same double: NaN matches any NaN, and zeros must agree on their sign.
