@@ -184,7 +184,7 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 #error "Complex needs IEEE signed zeros: compile without -fno-signed-zeros"
 #elif defined(__GCC_IEC_559) && __GCC_IEC_559 == 0
 #error \
-    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
+    "Complex needs IEEE 754 double arithmetic, which __GCC_IEC_559 0 says the flags give up: compile without -funsafe-math-optimizations, -fassociative-math, -fno-signed-zeros, -freciprocal-math and -fsingle-precision-constant"
 #endif
 
 // x87 arithmetic rounds each sum to 64 bits and then to 53, so
