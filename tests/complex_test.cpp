@@ -120,7 +120,7 @@ constexpr bool parts(Complex c, double real, double imag) {
 
 // d - c negates the imaginary part, and negation flips the sign bit of NaN
 // too. A product with -1.0 or a difference from -0.0 would hand the NaN back
-// unchanged; at run time g++ and clang++ fold either into the same negation,
+// unchanged; at run time g++ folds either into the same negation even at -O0,
 // but constant evaluation keeps the arithmetic as written (clang++ refuses
 // it), so the difference shows here.
 static_assert((std::bit_cast<std::uint64_t>((4.0 - Complex(2.0, kNaN)).imag) >> 63U) == 1U,
