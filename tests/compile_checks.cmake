@@ -96,13 +96,19 @@ elseif(CHECK STREQUAL "x87")
   else()
     compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -msse2 -mfpmath=sse)
-    # On x86-64 the fix is to drop the flag, which has a message of its own.
-    compile(x87_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387"
-      FLAGS -m64 -mfpmath=387)
+    # On x86-64 the fix is to drop the flag, which has a message of its own;
+    # a g++ for 32-bit x86 alone (MinGW's i686) has no 64-bit mode to try.
+    file(WRITE "${WORK_DIR}/m64.cpp" "int main() { return 0; }\n")
+    execute_process(COMMAND ${CXX} -m64 -fsyntax-only "${WORK_DIR}/m64.cpp"
+      RESULT_VARIABLE m64 OUTPUT_QUIET ERROR_QUIET)
+    if(m64 EQUAL 0)
+      compile(x87_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387"
+        FLAGS -m64 -mfpmath=387)
+    endif()
   endif()
   # clang 15 sets -1 under fast-math's parts; its message is its own too.
   compile(unknown_evaluation "${empty}" EXPECT refused MATCH "__FLT_EVAL_METHOD__ -1 leaves unsaid"
-    FLAGS -U__FLT_EVAL_METHOD__ -D__FLT_EVAL_METHOD__=-1)
+    FLAGS -msse2 -mfpmath=sse -U__FLT_EVAL_METHOD__ -D__FLT_EVAL_METHOD__=-1)
   # Without SSE2, clang++ adds on the x87 though __FLT_EVAL_METHOD__ says 0.
   compile(pentium3 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -march=pentium3)
   compile(sse_only "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -msse -mno-sse2)
