@@ -6,10 +6,14 @@
 # instructions.cpp defines as nameComplex() and nameHand(), so a new one is
 # counted without a word here.
 #   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp
-#         -DWORK_DIR=dir -P instructions.cmake
+#         -DWORK_DIR=dir -DCONFIG=config -P instructions.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(bound 1.05)
+if(NOT CONFIG MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  message("SKIPPED: the bound is for optimised code, and this build is '${CONFIG}'")
+  return()
+endif()
 
 file(STRINGS "${SOURCE}" definitions REGEX "void [A-Za-z]+(Complex|Hand)\\(\\) {")
 set(families "")
