@@ -146,7 +146,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build" $
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "configuring the copy failed:\n${output}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Debug --parallel
+# A build that is to stop needs only the targets that hold the checks: the
+# type's tests, and the library as a parent's fast-math flags build it.
+set(targets "")
+if(kind STREQUAL "build stops")
+  set(targets --target complex_demo_test complex_demo_under_parent_flags)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Debug --parallel ${targets}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 set(failures "")
