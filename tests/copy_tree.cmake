@@ -13,9 +13,12 @@ function(copy_tree source destination result)
     return()
   endif()
   set(GIT_EXECUTABLE "${GIT_EXECUTABLE}" PARENT_SCOPE)
-  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
-    WORKING_DIRECTORY "${source}" OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(NOT top OR NOT top STREQUAL source)
+  # The prefix is empty at the top of a checkout; git of MSYS2 spells the
+  # top folder itself in its own way.
+  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-prefix
+    WORKING_DIRECTORY "${source}" RESULT_VARIABLE status OUTPUT_VARIABLE prefix
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT status EQUAL 0 OR NOT prefix STREQUAL "")
     set(${result} "${source} is not a git checkout of its own" PARENT_SCOPE)
     return()
   endif()
