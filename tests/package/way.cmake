@@ -227,18 +227,25 @@ function(pkg_config_path out)
   set(${out} "${libdir}/pkgconfig" PARENT_SCOPE)
 endfunction()
 
-# The shared library LIBRARY exports no symbol of ours (where GNU nm reads
-# its dynamic symbols: ELF).
-function(expect_exports_nothing_of_ours library)
-  if(NOT NM)
-    message(STATUS "no GNU nm: ${library}'s exports are not read here")
-    return()
-  endif()
-  execute_process(COMMAND "${NM}" -DC --defined-only "${library}"
+# nm's demangled list of the symbols FILE defines, with the further nm
+# flags after it.
+function(defined_symbols out file)
+  execute_process(COMMAND "${NM}" -C --defined-only ${ARGN} "${file}"
     RESULT_VARIABLE status OUTPUT_VARIABLE symbols ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "nm -D ${library} failed: ${errors}")
+    message(FATAL_ERROR "nm ${ARGN} ${file} failed: ${errors}")
   endif()
+  set(${out} "${symbols}" PARENT_SCOPE)
+endfunction()
+
+# The shared library LIBRARY exports no symbol of ours (where nm reads its
+# dynamic symbols: ELF).
+function(expect_exports_nothing_of_ours library)
+  if(NOT NM)
+    message(STATUS "not ELF: ${library}'s exports are not read here")
+    return()
+  endif()
+  defined_symbols(symbols "${library}" -D)
   string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Za-z] complex_demo::[^\n]*" ours "${symbols}")
   if(ours)
     list(JOIN ours "\n" ours)
@@ -325,16 +332,12 @@ elseif(WAY STREQUAL "ArchivesDefineOnlyDisplay")
   # Weak symbols are the standard library's inline functions; a strong one
   # other than display would clash with a user's function of the same name.
   if(NOT NM)
-    skip("no nm for this toolchain (an ELF or COFF GNU toolchain has one)")
+    skip("the archives' symbols are read on ELF platforms, and this is not one")
     return()
   endif()
   find_libdir("${moved}" libdir)
   foreach(file IN ITEMS "${release_archive}" "${debug_archive}")
-    execute_process(COMMAND "${NM}" -gC --defined-only "${libdir}/${file}"
-      RESULT_VARIABLE status OUTPUT_VARIABLE symbols ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "nm ${file} failed: ${errors}")
-    endif()
+    defined_symbols(symbols "${libdir}/${file}" -g)
     string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
     set(strong "")
     foreach(line IN LISTS lines)
