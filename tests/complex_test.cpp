@@ -448,6 +448,20 @@ TEST(Complex, ArithmeticAtRunTimeMatchesCompileTime) {
   EXPECT_TRUE(hasParts(opaque(a) + opaque(b), folded.real, folded.imag));
 }
 
+// The operators only add and subtract, so nothing of their own is fused. A
+// caller's product that meets their sum is fused or not as the caller's
+// contraction setting says: g++ (-ffp-contract=fast by default) fuses it into
+// one rounding when it optimises for a target with FMA, clang++ only within
+// one expression as written, so never across the inlined operator.
+TEST(Complex, CallersProductMeetsTheSumUnderTheCallersContraction) {
+  const Complex sum = Complex(opaque(0.1) * opaque(10.0), 0.0) + opaque(Complex(-1.0, 0.0));
+#if defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__) && defined(__FP_FAST_FMA)
+  EXPECT_EQ(sum.real, 0x1p-54) << "fused: the exact 0.1 * 10.0, less 1";
+#else
+  EXPECT_EQ(sum.real, 0.0) << "0.1 * 10.0 rounds to 1, less 1";
+#endif
+}
+
 TEST(Complex, IncrementAndDecrementRoundAsDoublesDo) {
   struct Case {
     Complex start;
