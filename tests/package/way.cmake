@@ -629,6 +629,32 @@ elseif(WAY STREQUAL "InstallUnderExcludeFromAllStops")
   endforeach()
   message(STATUS "EXCLUDE_FROM_ALL works alone, and stops COMPLEX_DEMO_INSTALL=ON with the reason")
 
+elseif(WAY STREQUAL "ConfigureStopsAtTheWrongPointerWidth")
+  # What a Windows preset says when the prompt's compiler is for the other
+  # architecture; the width it names is accepted.
+  foreach(bits IN ITEMS 32 64)
+    file(REMOVE_RECURSE "${here}/build")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${here}/build" ${forwarded}
+      -DCOMPLEX_DEMO_POINTER_BITS=${bits} -DBUILD_TESTING=OFF
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(output MATCHES "makes ([0-9]+)-bit code")
+      set(made ${CMAKE_MATCH_1})
+      if(NOT status EQUAL 0 AND made EQUAL bits)
+        message(FATAL_ERROR "a ${bits}-bit build stopped, saying the compiler makes ${made}-bit code")
+      elseif(output MATCHES "Launch-VsDevShell.ps1 -Arch amd64")
+        message(STATUS "${bits}-bit refused with the prompt to use")
+        continue()
+      endif()
+    elseif(status EQUAL 0)
+      message(STATUS "${bits}-bit accepted")
+      continue()
+    endif()
+    message(FATAL_ERROR "COMPLEX_DEMO_POINTER_BITS=${bits}: exit ${status}\n${output}")
+  endforeach()
+  if(NOT made)
+    message(FATAL_ERROR "neither width was refused")
+  endif()
+
 elseif(WAY STREQUAL "FetchContentOverridesFindPackageForTheRightVersions")
   math(EXPR next "${major} + 1")
   math(EXPR previous "${major} - 1")
