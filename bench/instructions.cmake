@@ -5,16 +5,11 @@
 # text made with std::to_chars (the floor). The families are those that
 # instructions.cpp defines as nameComplex() and nameHand(), so a new one is
 # counted without a word here.
-#   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp
+#   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp -DHEADER=Complex.h
 #         -DWORK_DIR=dir -DCONFIG=config -P instructions.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(bound 1.05)
-if(NOT CONFIG MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-  message("SKIPPED: the bound is for optimised code, and this build is '${CONFIG}'")
-  return()
-endif()
-
 file(STRINGS "${SOURCE}" definitions REGEX "void [A-Za-z]+(Complex|Hand)\\(\\) {")
 set(families "")
 foreach(line IN LISTS definitions)
@@ -25,6 +20,21 @@ endforeach()
 if(NOT families)
   message(FATAL_ERROR "${SOURCE} defines no nameComplex() case")
 endif()
+# One family for each operator the header defines, and one for display: an
+# operator without its case would go uncounted.
+file(STRINGS "${HEADER}" operators REGEX "constexpr Complex&? operator[^(]*\\(")
+list(LENGTH operators defined)
+list(LENGTH families counted)
+math(EXPR expected "${defined} + 1")
+if(NOT counted EQUAL expected)
+  message(FATAL_ERROR "${HEADER} defines ${defined} operators and display, and ${SOURCE} "
+    "counts ${counted} families (${families}): give each operator its nameComplex() and nameHand() case")
+endif()
+if(NOT CONFIG MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  message("SKIPPED: the bound is for optimised code, and this build is '${CONFIG}'")
+  return()
+endif()
+
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(out "${WORK_DIR}/callgrind.out")

@@ -5,6 +5,8 @@
 #
 #   cmake -P docs/try.cmake 7                section 7's alternative
 #   cmake -DCHECK=ON -P docs/try.cmake 7     fail unless it fails as the patch says
+#   cmake -DREFRESH=ON -P docs/try.cmake 7   rewrite the patch for the tree as it is
+#                                            now, after a change it no longer applies to
 #
 # ctest runs each as the test Alternative.N-name (label alternatives), with
 # SCRATCH, the copy's folder, in the build, and FORWARDED, "|"-separated
@@ -132,6 +134,34 @@ if(no_copy)
 endif()
 # A repository of its own, so that git apply takes the patch's paths from it.
 execute_process(COMMAND "${GIT_EXECUTABLE}" init -q WORKING_DIRECTORY "${scratch}")
+# A refresh merges the patch into the tree as it is now, three ways, from the
+# file it was made against (the checkout's history holds it), and writes the
+# result back under the same Section and Expect lines.
+if(REFRESH)
+  execute_process(COMMAND "${GIT_EXECUTABLE}" add -A WORKING_DIRECTORY "${scratch}")
+  execute_process(COMMAND "${GIT_EXECUTABLE}" -c user.name=try -c user.email=try@localhost
+    commit -q -m "the tree" WORKING_DIRECTORY "${scratch}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --git-path objects
+    WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE objects OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(objects "${objects}" ABSOLUTE BASE_DIR "${root}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "GIT_ALTERNATE_OBJECT_DIRECTORIES=${objects}"
+      "${GIT_EXECUTABLE}" apply --3way "${patch}"
+    WORKING_DIRECTORY "${scratch}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${patch} does not merge into the tree as it is:\n${output}\n"
+      "Edit the files in ${scratch} until the alternative is written as the section says, then "
+      "write the patch from there with: git -C \"${scratch}\" diff HEAD")
+  endif()
+  execute_process(COMMAND "${GIT_EXECUTABLE}" diff HEAD WORKING_DIRECTORY "${scratch}"
+    OUTPUT_VARIABLE diff COMMAND_ERROR_IS_FATAL ANY)
+  file(READ "${patch}" old)
+  string(FIND "${old}" "diff --git " at)
+  string(SUBSTRING "${old}" 0 ${at} heading)
+  file(WRITE "${patch}" "${heading}${diff}")
+  math(EXPR number "${section}")
+  message(STATUS "Rewrote ${patch}; check it with: cmake -DCHECK=ON -P docs/try.cmake ${number}")
+  return()
+endif()
 execute_process(COMMAND "${GIT_EXECUTABLE}" apply "${patch}" WORKING_DIRECTORY "${scratch}"
   RESULT_VARIABLE status ERROR_VARIABLE output)
 if(NOT status EQUAL 0)

@@ -1,15 +1,20 @@
 # SPDX-License-Identifier: MIT
 # Holds the guides to the tree as it is.
-#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config -DCHECK=names|readme -P docs.cmake
-# names   every test that README.md and docs/ name as `Suite.Name`, and every
-#         test an alternative's Expect line names, is in this build's ctest -N;
-#         every gate they name as gate `name` is in .ci/run's table; each
-#         docs/alternatives patch is shown in docs/design.md, and no other
-# readme  the README's lines for other projects are those tests/consumer builds
+#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config -DCHECK=names|reuse|links|tour -P docs.cmake
+# names   every test that the guides (README.md and the Markdown under docs/
+#         and bench/) name as `Suite.Name`, and every test an alternative's
+#         Expect line names, is in this build's ctest -N; every gate they name
+#         as gate `name` is in .ci/run's table; each docs/alternatives patch
+#         is shown in docs/design.md, and no other
+# reuse   docs/reuse.md's lines for other projects are those tests/consumer builds
+# links   every link of a guide to a file of the tree names one that exists,
+#         and its #anchor a heading of that file
+# tour    each step of the README's tour states the reading time of its file
+#         at 200 words a minute, rounded up
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
-set(guides "${ROOT}/README.md" "${ROOT}/docs/design.md" "${ROOT}/docs/development.md")
+file(GLOB guides "${ROOT}/README.md" "${ROOT}/docs/*.md" "${ROOT}/bench/*.md")
 
 if(CHECK STREQUAL "names")
   execute_process(COMMAND "${CTEST}" --test-dir "${BUILD}" -N -C "${CONFIG}"
@@ -73,10 +78,10 @@ if(CHECK STREQUAL "names")
     endif()
   endforeach()
 
-elseif(CHECK STREQUAL "readme")
-  file(READ "${ROOT}/README.md" readme)
+elseif(CHECK STREQUAL "reuse")
+  file(READ "${ROOT}/docs/reuse.md" readme)
   # Each way's lines stand in tests/consumer/CMakeLists.txt between
-  # "# way: WAY" and "# end", indented; the README shows them unindented.
+  # "# way: WAY" and "# end", indented; the guide shows them unindented.
   file(STRINGS "${ROOT}/tests/consumer/CMakeLists.txt" lines)
   foreach(way IN ITEMS find_package add_subdirectory FetchContent install link)
     set(inside OFF)
@@ -95,7 +100,7 @@ elseif(CHECK STREQUAL "readme")
     endforeach()
     string(FIND "${readme}" "${snippet}" at)
     if(NOT snippet OR at EQUAL -1)
-      string(APPEND failures "README.md no longer shows the ${way} lines:\n${snippet}\n")
+      string(APPEND failures "docs/reuse.md no longer shows the ${way} lines:\n${snippet}\n")
     endif()
   endforeach()
   file(STRINGS "${ROOT}/tests/consumer/meson.build" dependencies REGEX "^ *complex_demo = dependency\\(")
@@ -106,19 +111,104 @@ elseif(CHECK STREQUAL "readme")
     string(STRIP "${line}" line)
     string(FIND "${readme}" "\n${line}\n" at)
     if(at EQUAL -1)
-      string(APPEND failures "README.md no longer shows: ${line}\n")
+      string(APPEND failures "docs/reuse.md no longer shows: ${line}\n")
     endif()
   endforeach()
   file(STRINGS "${ROOT}/tests/consumer/cmake-subproject/meson.build" project REGEX "^project\\(")
   string(FIND "${readme}" "`${project}`" at)
   if(NOT project OR at EQUAL -1)
-    string(APPEND failures "README.md no longer shows: ${project}\n")
+    string(APPEND failures "docs/reuse.md no longer shows: ${project}\n")
   endif()
   # Package.PkgConfig compiles app.cpp with the build's compiler as this line does.
   set(pkg_config_line "g++ -std=c++20 app.cpp $(pkg-config --cflags --libs complex-demo)")
   string(FIND "${readme}" "${pkg_config_line}" at)
   if(at EQUAL -1)
-    string(APPEND failures "README.md no longer shows: ${pkg_config_line}\n")
+    string(APPEND failures "docs/reuse.md no longer shows: ${pkg_config_line}\n")
+  endif()
+
+elseif(CHECK STREQUAL "links")
+  # A heading's anchor as GitHub makes it: lower case, punctuation but - and
+  # _ dropped, each space a hyphen.
+  function(anchors_of file out)
+    file(STRINGS "${file}" headings REGEX "^#+ ")
+    set(result "")
+    foreach(heading IN LISTS headings)
+      string(REGEX REPLACE "^#+ " "" heading "${heading}")
+      string(TOLOWER "${heading}" heading)
+      string(REGEX REPLACE "[^a-z0-9 _-]" "" heading "${heading}")
+      string(REPLACE " " "-" heading "${heading}")
+      list(APPEND result "${heading}")
+    endforeach()
+    set(${out} "${result}" PARENT_SCOPE)
+  endfunction()
+  foreach(guide IN LISTS guides)
+    file(READ "${guide}" text)
+    get_filename_component(folder "${guide}" DIRECTORY)
+    file(RELATIVE_PATH name "${ROOT}" "${guide}")
+    # A link's "](" is marked first: a "]" in a list item would keep CMake
+    # from splitting the list.
+    string(REPLACE "](" "@link(" text "${text}")
+    string(REGEX MATCHALL "@link\\([^) ]*\\)" links "${text}")
+    foreach(link IN LISTS links)
+      string(REGEX MATCH "^@link\\(([^)#]*)(#([^)]*))?\\)$" _ "${link}")
+      set(target "${CMAKE_MATCH_1}")
+      set(anchor "${CMAKE_MATCH_3}")
+      if(target MATCHES "^[a-z]+:")
+        continue()
+      endif()
+      if(target STREQUAL "")
+        set(path "${guide}")
+      else()
+        set(path "${folder}/${target}")
+      endif()
+      if(NOT EXISTS "${path}")
+        string(APPEND failures "${name} links to ${target}, which does not exist\n")
+      elseif(anchor AND NOT IS_DIRECTORY "${path}")
+        anchors_of("${path}" known)
+        if(NOT anchor IN_LIST known)
+          string(APPEND failures "${name} links to ${target}#${anchor}, a heading ${target} lacks\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+
+elseif(CHECK STREQUAL "tour")
+  file(STRINGS "${ROOT}/README.md" steps REGEX "^\\| [0-9]+ \\| (this README|\\[)")
+  if(NOT steps)
+    message(FATAL_ERROR "README.md has no tour")
+  endif()
+  set(total 0)
+  foreach(step IN LISTS steps)
+    if(step MATCHES "^\\| [0-9]+ \\| this README \\|")
+      set(file "${ROOT}/README.md")
+    elseif(step MATCHES "^\\| [0-9]+ \\| \\[[^]]+\\]\\(([^)]+)\\)")
+      set(file "${ROOT}/${CMAKE_MATCH_1}")
+    else()
+      string(APPEND failures "a tour step names no file: ${step}\n")
+      continue()
+    endif()
+    if(NOT step MATCHES "\\| ([0-9]+) min \\|$")
+      string(APPEND failures "a tour step states no time: ${step}\n")
+      continue()
+    endif()
+    set(stated ${CMAKE_MATCH_1})
+    file(READ "${file}" text)
+    # "up to its first `TEST`": the part before the first test.
+    if(step MATCHES "up to its first `TEST`")
+      string(FIND "${text}" "\nTEST(" at)
+      string(SUBSTRING "${text}" 0 ${at} text)
+    endif()
+    string(REGEX MATCHALL "[^ \t\r\n]+" words "${text}")
+    list(LENGTH words count)
+    math(EXPR minutes "(${count} + 199) / 200")
+    if(NOT minutes EQUAL stated)
+      string(APPEND failures "the tour says ${stated} min for ${file}: ${count} words are ${minutes} min\n")
+    endif()
+    math(EXPR total "${total} + ${minutes}")
+  endforeach()
+  file(READ "${ROOT}/README.md" readme)
+  if(NOT readme MATCHES "takes about ${total} minutes")
+    string(APPEND failures "the README does not say the tour takes about ${total} minutes\n")
   endif()
 
 else()
