@@ -46,6 +46,9 @@ constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 static_assert(std::is_trivially_copyable_v<Complex>, "Complex is trivially copyable");
 static_assert(std::is_standard_layout_v<Complex>, "Complex is standard-layout");
 static_assert(sizeof(Complex) == 2 * sizeof(double), "Complex is exactly two doubles");
+static_assert(offsetof(Complex, real) == 0 && offsetof(Complex, imag) == sizeof(double) &&
+                  alignof(Complex) == alignof(double),
+              "Complex holds real, then imag, aligned as a double");
 static_assert(!std::is_convertible_v<double, Complex>, "a double does not convert to Complex");
 // Every value is built from its two parts: a default constructor would let
 // `Complex c;` compile with both parts indeterminate.
