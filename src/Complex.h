@@ -20,15 +20,12 @@
 // and noexcept; display writes to a stream, which may throw if the caller has
 // enabled exceptions on std::cout.
 //
-// IEEE results need double arithmetic done in double: a build that does it
-// wider (x87, which GCC and Clang use on 32-bit x86 by default) or that gives
-// up NaN, infinities or signed zeros (-ffast-math and its parts) is refused
-// at the end of this file rather than rounded differently.
+// A build whose double arithmetic would not be IEEE's (x87, -ffast-math and
+// its parts) is refused at the end of this file, with the flag to change.
 #ifndef COMPLEX_DEMO_COMPLEX_H
 #define COMPLEX_DEMO_COMPLEX_H
 
-// The library's version as major * 10000 + minor * 100 + patch; a macro, so
-// that #if can test it.
+// major * 10000 + minor * 100 + patch, for #if.
 #define COMPLEX_DEMO_VERSION 20100  // NOLINT(*-macro-usage,*-macro-to-enum)
 
 // A macro would replace the type's name in the declarations below and in the
@@ -43,10 +40,8 @@
 #error "Complex needs C++20 or later: compile with -std=c++20 (MSVC: /std:c++20)"
 #endif
 
-// Hidden in a shared library built on the type, with GCC and Clang on ELF
-// and Mach-O: the library exports nothing of ours, and two such libraries
-// in one process keep their own copies. Windows DLLs export only what they
-// name.
+// Hidden in a shared library built on the type (ELF, Mach-O), which then
+// exports nothing of ours; Windows DLLs export only what they name.
 #if defined(__GNUC__) && !defined(_WIN32) && !defined(__CYGWIN__)
 #define COMPLEX_DEMO_HIDDEN [[gnu::visibility("hidden")]]  // NOLINT(*-macro-usage)
 #else

@@ -13,8 +13,9 @@ namespace {
 // Displays value as one line and pushes it out at once, so that each line is
 // its own write even when standard output is a file or a pipe. Returns false
 // when the line could not be written; errno then holds the reason, or 0 when
-// the stream failed without a system error behind it.
-bool writeLine(const Complex& value) {
+// the stream failed without a system error behind it. Two doubles are cheap
+// to copy: by value, as the operators take them.
+bool writeLine(Complex value) {
   errno = 0;
   value.display();
   std::cout << '\n' << std::flush;
