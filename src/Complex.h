@@ -169,7 +169,8 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 // These come first: clang 15 also sets __FLT_EVAL_METHOD__ to -1 under such
 // flags, which the checks after them would report as something else.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only"
+#error \
+    "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only (clang-cl: without /fp:fast)"
 #elif defined(_M_FP_FAST)
 #error "Complex needs IEEE NaN, infinities and signed zeros: compile with /fp:precise, not /fp:fast"
 #elif defined(__ASSOCIATIVE_MATH__)
@@ -185,14 +186,15 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 // x87 arithmetic rounds each sum to 64 bits and then to 53, so
 // 1.0 + 0x1.002p-53 gives 1.0 where IEEE double gives 0x1.0000000000001p+0.
 // GCC and Clang use it on 32-bit x86 by default; the CMake target adds the
-// SSE2 flags itself. MSVC tells /arch by _M_IX86_FP. clang-cl's /arch:SSE2
-// gives SSE2 arithmetic yet _M_IX86_FP 1, so there the evaluation method
-// decides. GCC and Clang tell SSE2 arithmetic by __SSE2_MATH__, which an
-// SSE-only -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
+// SSE2 flags itself. MSVC tells /arch by _M_IX86_FP. clang-cl 19 defines the
+// same macros for /arch:SSE2 and /arch:SSE, which leaves doubles on the x87
+// with __FLT_EVAL_METHOD__ 0, so only -msse2 (__SSE2_MATH__) passes there.
+// GCC and Clang tell SSE2 arithmetic by __SSE2_MATH__, which an SSE-only
+// -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
 #if defined(_MSC_VER) && defined(_M_IX86) && defined(__clang__)
-#if __FLT_EVAL_METHOD__ != 0
+#if !defined(__SSE2_MATH__)
 #error \
-    "Complex needs SSE2 double arithmetic on 32-bit x86: compile with /arch:SSE2 or -msse2, not /arch:IA32"
+    "Complex needs SSE2 double arithmetic on 32-bit x86: with clang-cl compile with -msse2 (its /arch:SSE2 cannot be told from /arch:SSE, which leaves doubles on the x87)"
 #endif
 #elif defined(_MSC_VER) && defined(_M_IX86)
 #if !defined(_M_IX86_FP) || _M_IX86_FP < 2

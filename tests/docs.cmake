@@ -10,7 +10,8 @@
 # links   every link of a guide to a file of the tree names one that exists,
 #         and its #anchor a heading of that file
 # tour    each step of the README's tour states the reading time of its file
-#         at 200 words a minute, rounded up
+#         at 200 words a minute, rounded up, within a minute, and the README
+#         the sum of the steps' times
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -200,11 +201,13 @@ elseif(CHECK STREQUAL "tour")
     endif()
     string(REGEX MATCHALL "[^ \t\r\n]+" words "${text}")
     list(LENGTH words count)
+    # Within a minute, so that a small edit need not touch the README.
     math(EXPR minutes "(${count} + 199) / 200")
-    if(NOT minutes EQUAL stated)
+    math(EXPR off "${minutes} - ${stated}")
+    if(off GREATER 1 OR off LESS -1)
       string(APPEND failures "the tour says ${stated} min for ${file}: ${count} words are ${minutes} min\n")
     endif()
-    math(EXPR total "${total} + ${minutes}")
+    math(EXPR total "${total} + ${stated}")
   endforeach()
   file(READ "${ROOT}/README.md" readme)
   if(NOT readme MATCHES "takes about ${total} minutes")
