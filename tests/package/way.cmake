@@ -629,6 +629,41 @@ elseif(WAY STREQUAL "InstallUnderExcludeFromAllStops")
   endforeach()
   message(STATUS "EXCLUDE_FROM_ALL works alone, and stops COMPLEX_DEMO_INSTALL=ON with the reason")
 
+elseif(WAY STREQUAL "InstallIntoLib64")
+  # As Fedora and openSUSE install: the archive, its CMake package and its
+  # .pc file under lib64, found there by find_package and by pkg-config.
+  configure("${SOURCE_DIR}" "${here}/library" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    -DCOMPLEX_DEMO_BUILD_PROGRAM=OFF -DCMAKE_INSTALL_LIBDIR=lib64)
+  build("${here}/library")
+  install("${here}/library" "${here}/prefix")
+  foreach(file IN ITEMS "lib64/${release_archive}" "lib64/cmake/complex-demo/complex-demo-config.cmake"
+      "lib64/pkgconfig/complex-demo.pc")
+    if(NOT EXISTS "${here}/prefix/${file}")
+      message(FATAL_ERROR "the install with CMAKE_INSTALL_LIBDIR=lib64 lacks ${file}")
+    endif()
+  endforeach()
+  if(EXISTS "${here}/prefix/lib")
+    message(FATAL_ERROR "the install with CMAKE_INSTALL_LIBDIR=lib64 wrote into lib too")
+  endif()
+  # CMake looks in lib64 on systems that have it, which Debian is not: the
+  # package's folder is named instead, and its paths must lead from there.
+  configure("${consumer}" "${here}/consumer" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=Release
+    "-Dcomplex-demo_DIR=${here}/prefix/lib64/cmake/complex-demo")
+  build("${here}/consumer")
+  expect_consumer_prints("${here}/consumer")
+  find_program(pkg_config NAMES pkg-config pkgconf)
+  if(pkg_config AND NOT CXX_FRONTEND STREQUAL "MSVC")
+    set(ENV{PKG_CONFIG_PATH} "${here}/prefix/lib64/pkgconfig")
+    execute_process(COMMAND "${pkg_config}" --cflags --libs complex-demo OUTPUT_VARIABLE flags
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${flags}
+      -o "${here}/app${EXE_SUFFIX}")
+    expect_prints("${here}/app${EXE_SUFFIX}")
+  else()
+    message(STATUS "pkg-config's way left out: no pkg-config, or a compiler of MSVC's kind")
+  endif()
+
 elseif(WAY STREQUAL "ConfigureStopsAtTheWrongPointerWidth")
   # What a Windows preset says when the prompt's compiler is for the other
   # architecture; the width it names is accepted.
