@@ -664,31 +664,27 @@ elseif(WAY STREQUAL "InstallIntoLib64")
     message(STATUS "pkg-config's way left out: no pkg-config, or a compiler of MSVC's kind")
   endif()
 
-elseif(WAY STREQUAL "ConfigureStopsAtTheWrongPointerWidth")
-  # What a Windows preset says when the prompt's compiler is for the other
-  # architecture; the width it names is accepted.
-  foreach(bits IN ITEMS 32 64)
+elseif(WAY STREQUAL "ConfigureStopsAtAnotherToolchain")
+  # What a preset says when its compiler is not the one it names: on
+  # Windows, with the prompt to start from. Any toolchain matches "*".
+  foreach(case IN ITEMS "refused:NoSuchCompiler *" "hint:NoSuchCompiler * Windows 64-bit" "accepted:*")
+    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${case}")
+    set(verdict ${CMAKE_MATCH_1})
+    set(expected "${CMAKE_MATCH_2}")
     file(REMOVE_RECURSE "${here}/build")
     execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${here}/build" ${forwarded}
-      -DCOMPLEX_DEMO_POINTER_BITS=${bits} -DBUILD_TESTING=OFF
+      "-DCOMPLEX_DEMO_EXPECTED_TOOLCHAIN=${expected}" -DBUILD_TESTING=OFF
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(output MATCHES "makes ([0-9]+)-bit code")
-      set(made ${CMAKE_MATCH_1})
-      if(NOT status EQUAL 0 AND made EQUAL bits)
-        message(FATAL_ERROR "a ${bits}-bit build stopped, saying the compiler makes ${made}-bit code")
-      elseif(output MATCHES "Launch-VsDevShell.ps1 -Arch amd64")
-        message(STATUS "${bits}-bit refused with the prompt to use")
-        continue()
-      endif()
-    elseif(status EQUAL 0)
-      message(STATUS "${bits}-bit accepted")
-      continue()
+    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+    if(verdict STREQUAL "accepted" AND NOT status EQUAL 0)
+      message(FATAL_ERROR "the toolchain '${expected}' was refused:\n${output}")
+    elseif(NOT verdict STREQUAL "accepted" AND (status EQUAL 0 OR NOT flat MATCHES "This build is for"))
+      message(FATAL_ERROR "the toolchain '${expected}' was not refused with the reason:\n${output}")
+    elseif(verdict STREQUAL "hint" AND NOT flat MATCHES "Launch-VsDevShell.ps1 -Arch amd64")
+      message(FATAL_ERROR "a Windows toolchain's refusal does not name the prompt:\n${output}")
     endif()
-    message(FATAL_ERROR "COMPLEX_DEMO_POINTER_BITS=${bits}: exit ${status}\n${output}")
+    message(STATUS "'${expected}': ${verdict}")
   endforeach()
-  if(NOT made)
-    message(FATAL_ERROR "neither width was refused")
-  endif()
 
 elseif(WAY STREQUAL "FetchContentOverridesFindPackageForTheRightVersions")
   math(EXPR next "${major} + 1")
