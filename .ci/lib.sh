@@ -3,8 +3,11 @@
 # Helpers that .ci/run and the gate scripts beside it share; sourced, from the
 # tree's root.
 
-# The warning set that every preset builds with, as errors.
-warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror"
+# The warning set that every preset builds with, as errors: the gates' own
+# list, apart from CMakeLists.txt's, so that a flag dropped there fails them.
+warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+  -Wnon-virtual-dtor -Wcast-align -Wdouble-promotion -Wformat=2 -Wnull-dereference
+  -Wimplicit-fallthrough -Werror"
 
 # run_preset PRESET LABELS [FLAGS...]: the preset's configure, build and test
 # steps, as Visual Studio, VS Code or a user runs them, with only the CTest

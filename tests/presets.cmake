@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Holds CMakePresets.json to what its display names say, so that a preset
-# cannot build something else than its name in Visual Studio's toolbar, and
-# to what every gate relies on: each configure preset names its toolchain
-# and treats warnings as errors, and each has a test preset of its name, on
-# the same hosts, that fails when no test runs and shows a failure's output.
+# cannot build something else than its name in Visual Studio's toolbar (the
+# macOS one for 13.3 or later, whose libc++ has floating-point
+# std::to_chars), and to what every gate relies on: each configure preset
+# names its toolchain and treats warnings as errors, and each has a test
+# preset of its name, on the same hosts, that fails when no test runs and
+# shows a failure's output.
 #   cmake -DPRESETS=CMakePresets.json -P presets.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${PRESETS}" json)
@@ -111,7 +113,8 @@ set(promises
   "UndefinedBehaviorSanitizer@CMAKE_CXX_FLAGS@-fsanitize=[a-z,]*undefined"
   "ThreadSanitizer@CMAKE_CXX_FLAGS@-fsanitize=thread"
   "stopping at the first report@CMAKE_CXX_FLAGS@(-fno-sanitize-recover=all|-fsanitize=thread)"
-  "libc\\+\\+ 19@CMAKE_CXX_FLAGS@-stdlib=libc\\+\\+")
+  "libc\\+\\+ 19@CMAKE_CXX_FLAGS@-stdlib=libc\\+\\+"
+  "macOS@CMAKE_OSX_DEPLOYMENT_TARGET@^(13\\.[3-9]|1[4-9]|[2-9][0-9])")
 
 string(JSON count LENGTH "${json}" configurePresets)
 math(EXPR last "${count} - 1")
