@@ -5,7 +5,10 @@
 # text made with std::to_chars (the floor). The families are those that
 # instructions.cpp defines as nameComplex() and nameHand(), so a new one is
 # counted without a word here.
+# With the compiler of a column of TABLE's ratio table, each ratio must also
+# be that column's, within 0.005.
 #   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp -DHEADER=Complex.h
+#         -DTABLE=README.md -DCOMPILER="g++ 12.2.0"
 #         -DWORK_DIR=dir -DCONFIG=config -P instructions.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -58,6 +61,35 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# The ratios TABLE records (bench/README.md), in the column of this compiler
+# and version, if it has one: "| Case | Family | g++ 12.2.0 | ... |".
+set(column -1)
+# Only the table's own lines are read: a "[" of the text between would keep
+# CMake from splitting the list.
+file(STRINGS "${TABLE}" rows REGEX "^\\| .* \\|$")
+set(inside OFF)
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" cells "${row}")
+  list(TRANSFORM cells STRIP)
+  list(TRANSFORM cells REPLACE "`" "")
+  list(GET cells 2 family)
+  if(family STREQUAL "Family")
+    list(FIND cells "${COMPILER}" column)
+    set(inside ON)
+  elseif(inside AND family MATCHES "^[a-z][A-Za-z]*$")
+    if(column GREATER 0)
+      list(GET cells ${column} recorded)
+      string(REPLACE "." "" recorded "${recorded}")
+      math(EXPR recorded_${family} "${recorded}")
+    endif()
+  elseif(inside AND NOT family MATCHES "^-+:?$")
+    break()
+  endif()
+endforeach()
+if(column LESS 1)
+  message("  ${TABLE} has no column for ${COMPILER}: the ratios are held to the bound alone")
+endif()
+
 set(failed OFF)
 foreach(family IN LISTS families)
   set(complex "${count_${family}Complex}")
@@ -73,13 +105,26 @@ foreach(family IN LISTS families)
   math(EXPR fraction "${ratio} % 1000 + 1000")
   string(SUBSTRING "${fraction}" 1 3 fraction)
   string(REPLACE "." "" bound_thousandths "${bound}0")
+  if(DEFINED recorded_${family})
+    math(EXPR low "${recorded_${family}} - 5")
+    math(EXPR high "${recorded_${family}} + 5")
+  endif()
   if(ratio GREATER bound_thousandths)
     message("  ${family}: ${whole}.${fraction}, over the bound ${bound}")
     set(failed ON)
+  elseif(column GREATER 0 AND NOT DEFINED recorded_${family})
+    message("  ${family}: ${whole}.${fraction}, and ${TABLE} has no row for it")
+    set(failed ON)
+  elseif(column GREATER 0 AND (ratio GREATER high OR ratio LESS low))
+    message("  ${family}: ${whole}.${fraction}, where ${TABLE} records ${recorded_${family}} thousandths for ${COMPILER}")
+    set(failed ON)
+  elseif(column GREATER 0)
+    message("  ${family}: ${whole}.${fraction} (bound ${bound}; as ${TABLE} records)")
   else()
     message("  ${family}: ${whole}.${fraction} (bound ${bound})")
   endif()
 endforeach()
 if(failed)
-  message(FATAL_ERROR "an operator or display costs more instructions than its bound, or was not counted")
+  message(FATAL_ERROR "an operator or display costs more instructions than its bound, or other than "
+    "${TABLE} records, or was not counted")
 endif()
