@@ -149,8 +149,10 @@ if(REFRESH)
     WORKING_DIRECTORY "${scratch}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${patch} does not merge into the tree as it is:\n${output}\n"
-      "Edit the files in ${scratch} until the alternative is written as the section says, then "
-      "write the patch from there with: git -C \"${scratch}\" diff HEAD")
+      "Edit the files in ${scratch} until the alternative is written as the section says (git "
+      "marks the conflicts there), then put the output of: git -C \"${scratch}\" diff HEAD\n"
+      "in ${patch}, under its Section and Expect lines. A clone without its history (--depth 1) "
+      "lacks the files the patches were made against: git fetch --unshallow first.")
   endif()
   execute_process(COMMAND "${GIT_EXECUTABLE}" diff HEAD WORKING_DIRECTORY "${scratch}"
     OUTPUT_VARIABLE diff COMMAND_ERROR_IS_FATAL ANY)
