@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Holds the guides to the tree as it is.
-#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config -DCHECK=names|reuse|links|tour -P docs.cmake
+#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config -DCHECK=names|reuse|links|figures|tour -P docs.cmake
 # names   every test that the guides (README.md and the Markdown under docs/
 #         and bench/) name as `Suite.Name`, and every test an alternative's
 #         Expect line names, is in this build's ctest -N; every gate they name
@@ -9,6 +9,8 @@
 # reuse   docs/reuse.md's lines for other projects are those tests/consumer builds
 # links   every link of a guide to a file of the tree names one that exists,
 #         and its #anchor a heading of that file
+# figures the guides' "a million random" display values are the build's
+#         default count
 # tour    each step of the README's tour states the reading time of its file
 #         at 200 words a minute, rounded up, within a minute, and the README
 #         the sum of the steps' times
@@ -171,6 +173,20 @@ elseif(CHECK STREQUAL "links")
         endif()
       endif()
     endforeach()
+  endforeach()
+
+elseif(CHECK STREQUAL "figures")
+  file(STRINGS "${ROOT}/tests/CMakeLists.txt" default REGEX "^set\\(COMPLEX_DEMO_DISPLAY_RANDOM_VALUES [0-9]+ CACHE")
+  string(REGEX MATCH "[0-9]+" default "${default}")
+  if(NOT default)
+    message(FATAL_ERROR "tests/CMakeLists.txt sets no default COMPLEX_DEMO_DISPLAY_RANDOM_VALUES")
+  endif()
+  foreach(guide IN LISTS guides)
+    file(READ "${guide}" text)
+    string(REGEX REPLACE "[ \n]+" " " text "${text}")
+    if(text MATCHES "a million random" AND NOT default EQUAL 1000000)
+      string(APPEND failures "${guide} says a million random values, and the build tests ${default}\n")
+    endif()
   endforeach()
 
 elseif(CHECK STREQUAL "tour")
