@@ -182,6 +182,17 @@ foreach(index RANGE ${last})
   endif()
 endforeach()
 
+# The presets need CMake 3.25 for their schema; the project asks for the
+# same, so that an older CMake stops at its first line, not at a feature.
+string(JSON major GET "${json}" cmakeMinimumRequired major)
+string(JSON minor GET "${json}" cmakeMinimumRequired minor)
+get_filename_component(root "${PRESETS}" ABSOLUTE)
+get_filename_component(root "${root}" DIRECTORY)
+file(STRINGS "${root}/CMakeLists.txt" required REGEX "^cmake_minimum_required\\(VERSION ")
+if(NOT required MATCHES "VERSION ${major}\\.${minor}[.)]")
+  string(APPEND failures "the presets need CMake ${major}.${minor}, and CMakeLists.txt says: ${required}\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${PRESETS}:\n${failures}")
 endif()
