@@ -229,6 +229,14 @@ function(expect_downstream prefixes type)
   expect_prints("${downstream}")
 endfunction()
 
+# expect_app_builds_with(FLAG...): app.cpp compiled and linked with
+# pkg-config's FLAGs alone, as its README line does, prints its line.
+function(expect_app_builds_with)
+  file(MAKE_DIRECTORY "${here}")
+  step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${ARGN}
+    -o "${here}/app${EXE_SUFFIX}")
+  expect_prints("${here}/app${EXE_SUFFIX}")
+endfunction()
 function(pkg_config_path out)
   find_libdir("${moved}" libdir)
   set(${out} "${libdir}/pkgconfig" PARENT_SCOPE)
@@ -446,10 +454,7 @@ elseif(WAY STREQUAL "PkgConfig")
   endif()
   # pkg-config escapes the spaces in its paths as a shell would read them.
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  file(MAKE_DIRECTORY "${here}")
-  step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${flags}
-    -o "${here}/app${EXE_SUFFIX}")
-  expect_prints("${here}/app${EXE_SUFFIX}")
+  expect_app_builds_with(${flags})
   if(NM)
     step("linking a shared library with pkg-config's flags" "${CXX}" -std=c++20 -shared -fPIC
       "-I${consumer}/include" "${consumer}/shared.cpp" ${flags} -o "${here}/libshared.so")
@@ -671,9 +676,7 @@ elseif(WAY STREQUAL "InstallIntoLib64")
     execute_process(COMMAND "${pkg_config}" --cflags --libs complex-demo OUTPUT_VARIABLE flags
       OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${flags}
-      -o "${here}/app${EXE_SUFFIX}")
-    expect_prints("${here}/app${EXE_SUFFIX}")
+    expect_app_builds_with(${flags})
   else()
     message(STATUS "pkg-config's way left out: no pkg-config, or a compiler of MSVC's kind")
   endif()
