@@ -11,7 +11,8 @@ warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-s
 
 # run_preset PRESET LABELS [FLAGS...]: the preset's configure, build and test
 # steps, as Visual Studio, VS Code or a user runs them, with only the CTest
-# tests whose label is one of LABELS (space-separated). The warning set and
+# tests whose label is one of LABELS (space-separated), or with every test,
+# as `ctest --preset PRESET` runs them, for LABELS "*". The warning set and
 # FLAGS must be on the compile command of every source of ours, so that the
 # gate cannot pass with a build that is not the one it claims.
 run_preset() {
@@ -22,7 +23,11 @@ run_preset() {
   # shellcheck disable=SC2086
   compiled_with "out/$name" $warned "$@"
   cmake --build --preset "$name"
-  ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
+  if [ "$labels" = "*" ]; then
+    ctest --preset "$name" --parallel "$(nproc)"
+  else
+    ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
+  fi
 }
 
 # compiled_with BUILD FLAG...: every source under src/, tests/ and bench/ in

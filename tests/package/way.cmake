@@ -14,6 +14,11 @@ list(GET archive 0 archive_stem)
 list(GET archive 1 archive_suffix)
 set(release_archive "${archive_stem}${archive_suffix}")
 set(debug_archive "${archive_stem}d${archive_suffix}")
+# A consumer built without CMake takes the build's own compiler and linker
+# flags too: an archive built with -fsanitize or -stdlib=libc++ links only
+# with them.
+separate_arguments(build_cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(build_link_flags UNIX_COMMAND "${LINK_FLAGS}")
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" _ "${VERSION}")
 set(major ${CMAKE_MATCH_1})
 set(minor ${CMAKE_MATCH_2})
@@ -233,8 +238,8 @@ endfunction()
 # pkg-config's FLAGs alone, as its README line does, prints its line.
 function(expect_app_builds_with)
   file(MAKE_DIRECTORY "${here}")
-  step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 "${consumer}/app.cpp" ${ARGN}
-    -o "${here}/app${EXE_SUFFIX}")
+  step("compiling app.cpp with pkg-config's flags" "${CXX}" -std=c++20 ${build_cxx_flags}
+    "${consumer}/app.cpp" ${ARGN} ${build_link_flags} -o "${here}/app${EXE_SUFFIX}")
   expect_prints("${here}/app${EXE_SUFFIX}")
 endfunction()
 function(pkg_config_path out)
@@ -456,8 +461,9 @@ elseif(WAY STREQUAL "PkgConfig")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   expect_app_builds_with(${flags})
   if(NM)
-    step("linking a shared library with pkg-config's flags" "${CXX}" -std=c++20 -shared -fPIC
-      "-I${consumer}/include" "${consumer}/shared.cpp" ${flags} -o "${here}/libshared.so")
+    step("linking a shared library with pkg-config's flags" "${CXX}" -std=c++20 ${build_cxx_flags}
+      -shared -fPIC "-I${consumer}/include" "${consumer}/shared.cpp" ${flags} ${build_link_flags}
+      -o "${here}/libshared.so")
     expect_exports_nothing_of_ours("${here}/libshared.so")
   endif()
 
@@ -476,7 +482,8 @@ elseif(WAY MATCHES "^MesonThrough(PkgConfig|CMake)$")
     return()
   endif()
   pkg_config_path(pc_path)
-  step("meson setup" ${CMAKE_COMMAND} -E env "CXX=${CXX}" "PKG_CONFIG_PATH=${pc_path}"
+  step("meson setup" ${CMAKE_COMMAND} -E env "CXX=${CXX}" "CXXFLAGS=${CXX_FLAGS}"
+    "LDFLAGS=${LINK_FLAGS}" "PKG_CONFIG_PATH=${pc_path}"
     "CMAKE_PREFIX_PATH=${moved}" "${meson}" setup "${here}/build" "${consumer}" -Dmethod=${method})
   step("meson compile" "${meson}" compile -C "${here}/build")
   expect_prints("${here}/build/app${EXE_SUFFIX}")
