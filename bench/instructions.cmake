@@ -5,10 +5,10 @@
 # text made with std::to_chars (the floor). The families are those that
 # instructions.cpp defines as nameComplex() and nameHand(), so a new one is
 # counted without a word here.
-# With the compiler of a column of TABLE's ratio table, each ratio must also
+# In the build of a column of TABLE (instructions.txt), each ratio must also
 # be that column's, within 0.005.
 #   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp -DHEADER=Complex.h
-#         -DTABLE=README.md -DCOMPILER="g++ 12.2.0"
+#         -DTABLE=instructions.txt -DCOMPILER="g++ 12.2.0 -O3 -DNDEBUG"
 #         -DWORK_DIR=dir -DCONFIG=config -P instructions.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -61,32 +61,23 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-# The ratios TABLE records (bench/README.md), in the column of this compiler
-# and version, if it has one: "| Case | Family | g++ 12.2.0 | ... |".
+# The ratios TABLE records, in the column of this build, if it has one:
+# "case | family | BUILD | ..." and a row a family; # starts a comment.
 set(column -1)
-# Only the table's own lines are read: a "[" of the text between would keep
-# CMake from splitting the list.
-file(STRINGS "${TABLE}" rows REGEX "^\\| .* \\|$")
-set(inside OFF)
+file(STRINGS "${TABLE}" rows REGEX "^[^#].*\\|")
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" cells "${row}")
   list(TRANSFORM cells STRIP)
-  list(TRANSFORM cells REPLACE "`" "")
-  list(GET cells 2 family)
-  if(family STREQUAL "Family")
+  list(GET cells 1 family)
+  if(family STREQUAL "family")
     list(FIND cells "${COMPILER}" column)
-    set(inside ON)
-  elseif(inside AND family MATCHES "^[a-z][A-Za-z]*$")
-    if(column GREATER 0)
-      list(GET cells ${column} recorded)
-      string(REPLACE "." "" recorded "${recorded}")
-      math(EXPR recorded_${family} "${recorded}")
-    endif()
-  elseif(inside AND NOT family MATCHES "^-+:?$")
-    break()
+  elseif(column GREATER 1)
+    list(GET cells ${column} recorded)
+    string(REPLACE "." "" recorded "${recorded}")
+    math(EXPR recorded_${family} "${recorded}")
   endif()
 endforeach()
-if(column LESS 1)
+if(column LESS 2)
   message("  ${TABLE} has no column for ${COMPILER}: the ratios are held to the bound alone")
 endif()
 
@@ -112,13 +103,13 @@ foreach(family IN LISTS families)
   if(ratio GREATER bound_thousandths)
     message("  ${family}: ${whole}.${fraction}, over the bound ${bound}")
     set(failed ON)
-  elseif(column GREATER 0 AND NOT DEFINED recorded_${family})
-    message("  ${family}: ${whole}.${fraction}, and ${TABLE} has no row for it")
+  elseif(column GREATER 1 AND NOT DEFINED recorded_${family})
+    message("  ${family}: ${whole}.${fraction}, and ${TABLE} has no row for it: add one with this ratio in the column '${COMPILER}'")
     set(failed ON)
-  elseif(column GREATER 0 AND (ratio GREATER high OR ratio LESS low))
+  elseif(column GREATER 1 AND (ratio GREATER high OR ratio LESS low))
     message("  ${family}: ${whole}.${fraction}, where ${TABLE} records ${recorded_${family}} thousandths for ${COMPILER}")
     set(failed ON)
-  elseif(column GREATER 0)
+  elseif(column GREATER 1)
     message("  ${family}: ${whole}.${fraction} (bound ${bound}; as ${TABLE} records)")
   else()
     message("  ${family}: ${whole}.${fraction} (bound ${bound})")
