@@ -23,11 +23,9 @@ run_preset() {
   # shellcheck disable=SC2086
   compiled_with "out/$name" $warned "$@"
   cmake --build --preset "$name"
-  if [ "$labels" = "*" ]; then
-    ctest --preset "$name" --parallel "$(nproc)"
-  else
-    ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
-  fi
+  local only=(-L "^(${labels// /|})\$")
+  [ "$labels" != "*" ] || only=()
+  ctest --preset "$name" "${only[@]}" --parallel "$(nproc)"
 }
 
 # compiled_with BUILD FLAG...: every source under src/, tests/ and bench/ in
