@@ -39,13 +39,14 @@ constexpr auto kDisplayValues = std::to_array<complex_demo::Complex>({
 // walking a buffer, and no check for infinities or NaN.
 // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
 inline void displayByHand(const complex_demo::Complex& c) {
+  constexpr int digits = complex_demo::Complex::displayDigits;
   std::array<char, 32> text{};
   char* const end = text.data() + text.size();
-  char* out = std::to_chars(text.data(), end, c.real, std::chars_format::general, 6).ptr;
+  char* out = std::to_chars(text.data(), end, c.real, std::chars_format::general, digits).ptr;
   if (c.imag >= 0.0) {
     *out++ = '+';
   }
-  out = std::to_chars(out, end, c.imag, std::chars_format::general, 6).ptr;
+  out = std::to_chars(out, end, c.imag, std::chars_format::general, digits).ptr;
   *out++ = 'i';
   std::cout.write(text.data(), out - text.data());
 }

@@ -22,10 +22,12 @@
 
 namespace {
 
-// The longest part is a negative value in exponent form: sign, six digits,
-// point, "e", exponent sign and three exponent digits.
-constexpr std::size_t kMaxPart = std::string_view("-1.79769e+308").size();
-static_assert(kMaxPart == 13);
+constexpr auto kDigits = static_cast<std::size_t>(complex_demo::Complex::displayDigits);
+// The longest part is a negative value in exponent form: sign, the digits,
+// point, "e", exponent sign and at most three exponent digits, as in
+// "-1.79769e+308". Fixed notation, used down to 1e-4, is shorter: "-0.000"
+// and the digits.
+constexpr std::size_t kMaxPart = 1 + kDigits + 1 + 1 + 1 + 3;
 // Both parts and "i". The "+" comes only before an imaginary part without a
 // minus sign of its own, so it never makes the text longer than two longest
 // parts do: "-1.79769e+308-4.94066e-324i" is the longest text.
@@ -42,17 +44,18 @@ void putText(std::span<char>& rest, std::string_view text) {
   rest = rest.subspan(text.size());
 }
 
-// value in the C locale's %.6g form. Infinities and NaN are spelled here
-// rather than by std::to_chars, whose spelling of NaN differs between
-// standard libraries ("-nan" against "-nan(ind)").
+// value in the C locale's %.*g form with displayDigits digits. Infinities
+// and NaN are spelled here rather than by std::to_chars, whose spelling of
+// NaN differs between standard libraries ("-nan" against "-nan(ind)").
 void putPart(std::span<char>& rest, double value) {
   if (std::isnan(value)) {
     putText(rest, std::signbit(value) ? "-nan" : "nan");
   } else if (std::isinf(value)) {
     putText(rest, value < 0.0 ? "-inf" : "inf");
   } else {
-    const std::to_chars_result result = std::to_chars(rest.data(), std::to_address(rest.end()),
-                                                      value, std::chars_format::general, 6);
+    const std::to_chars_result result =
+        std::to_chars(rest.data(), std::to_address(rest.end()), value, std::chars_format::general,
+                      complex_demo::Complex::displayDigits);
     rest = rest.subspan(static_cast<std::size_t>(result.ptr - rest.data()));
   }
 }

@@ -58,7 +58,7 @@ struct Complex {
 
   // Writes the display form to std::cout with no line end: the real part,
   // "+" when imag >= 0.0, the imaginary part, then "i", each part in general
-  // notation with six significant digits (the C locale's %.6g), e.g. "4+4i",
+  // notation with displayDigits significant digits (the C locale's %.*g), e.g. "4+4i",
   // "2-2i", "-1.5+2i", "1e+06-infi", "-nan+0i". The text is the same bytes
   // whatever the flags, precision, width, fill and locale of std::cout, and
   // the same for the same value on every platform (a new NaN's sign is the
@@ -66,6 +66,7 @@ struct Complex {
   // format state untouched, so no other thread sees it change; only a
   // failed write sets the stream's error state, as any write does.
   COMPLEX_DEMO_HIDDEN void display() const;
+  static constexpr int displayDigits = 6;
 
   double real;
   double imag;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// display against an independent reference: C's %.6g in the C locale, over
+// display against an independent reference: C's %.*g in the C locale, with
+// Complex::displayDigits, over
 // every binary exponent, the six-digit rounding and notation boundaries of
 // every decimal exponent, exact ties, subnormals and random bit patterns.
 #include <algorithm>
@@ -42,8 +43,9 @@ void appendReferencePart(std::string& out, double value) {
     out += value < 0.0 ? "-inf" : "inf";
   } else {
     std::array<char, 32> text{};
+    constexpr int digits = Complex::displayDigits;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference.
-    const int length = std::snprintf(text.data(), text.size(), "%.6g", value);
+    const int length = std::snprintf(text.data(), text.size(), "%.*g", digits, value);
     out.append(text.data(), static_cast<std::size_t>(length));
   }
 }
