@@ -167,7 +167,9 @@ endif()
 execute_process(COMMAND "${GIT_EXECUTABLE}" apply "${patch}" WORKING_DIRECTORY "${scratch}"
   RESULT_VARIABLE status ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${patch} no longer applies:\n${output}")
+  math(EXPR number "${section}")
+  message(FATAL_ERROR "${patch} no longer applies:\n${output}\n"
+    "Rewrite it for the tree as it is with: cmake -DREFRESH=ON -P docs/try.cmake ${number}")
 endif()
 message(STATUS "Applied to ${scratch}; building it with its tests")
 

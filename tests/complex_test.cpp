@@ -129,8 +129,8 @@ constexpr bool parts(Complex c, double real, double imag) {
 static_assert((std::bit_cast<std::uint64_t>((4.0 - Complex(2.0, kNaN)).imag) >> 63U) == 1U,
               "4.0 - Complex(2.0, NaN) flips the sign bit of the NaN");
 
-// Worked out by the compiler, so constexpr arithmetic stays possible. All ten
-// operators, called from outside their namespace.
+// Worked out by the compiler, so constexpr arithmetic stays possible. Every
+// operator, called from outside its namespace.
 static_assert(parts(2.0 + Complex(2.0, 4.0), 4.0, 4.0), "2.0 + (2, 4) is (4, 4) at compile time");
 static_assert(parts(Complex(2.0, 4.0) + 2.0, 4.0, 4.0), "(2, 4) + 2.0 is (4, 4) at compile time");
 static_assert(parts(4.0 - Complex(2.0, 2.0), 2.0, -2.0), "4.0 - (2, 2) is (2, -2) at compile time");
@@ -156,7 +156,7 @@ static_assert(
     }(),
     "c++ yields the old value, and ++(++c) adds 2");
 
-// Construction, copying and none of the ten operators can throw. Never called: the checks are made
+// Construction, copying and none of the operators can throw. Never called: the checks are made
 // when it compiles, and noexcept does not evaluate its operand.
 [[maybe_unused]] void operationsAreNoexcept(Complex a, double d, Complex& x) {
   static_assert(noexcept(Complex(d, d)), "Complex(d, d) is noexcept");

@@ -4,7 +4,8 @@
 # names   every test that the guides (README.md and the Markdown under docs/
 #         and bench/) name as `Suite.Name`, and every test an alternative's
 #         Expect line names, is in this build's ctest -N; every gate they name
-#         as gate `name` is in .ci/run's table; each docs/alternatives patch
+#         as gate `name` is in .ci/run's table, every file of the tree they
+#         name in backticks exists; each docs/alternatives patch
 #         is shown in docs/design.md, and no other
 # reuse   docs/reuse.md's lines for other projects are those tests/consumer builds
 # links   every link of a guide to a file of the tree names one that exists,
@@ -36,12 +37,22 @@ if(CHECK STREQUAL "names")
 
   foreach(guide IN LISTS guides)
     file(READ "${guide}" text)
-    string(REGEX MATCHALL "`[A-Z][A-Za-z]*(\\.[A-Z][A-Za-z0-9-]+)+`" tests "${text}")
+    # Alternative.08-equality too: a part may be a patch's number and name.
+    string(REGEX MATCHALL "`[A-Z][A-Za-z]*(\\.([A-Z][A-Za-z0-9-]+|[0-9]+-[a-z0-9-]+))+`" tests "${text}")
     list(TRANSFORM tests REPLACE "`" "")
     list(REMOVE_DUPLICATES tests)
     foreach(test IN LISTS tests)
       if(NOT test IN_LIST listed)
         string(APPEND failures "${guide} names the test ${test}, which ctest -N does not list\n")
+      endif()
+    endforeach()
+    # A file of the tree named in backticks, such as a patch, exists.
+    string(REGEX MATCHALL "`(docs|tests|bench|src|cmake|\\.ci|\\.github)/[A-Za-z0-9_./-]+\\.[a-z]+`" files "${text}")
+    list(TRANSFORM files REPLACE "`" "")
+    list(REMOVE_DUPLICATES files)
+    foreach(file IN LISTS files)
+      if(NOT EXISTS "${ROOT}/${file}")
+        string(APPEND failures "${guide} names the file ${file}, which the tree lacks\n")
       endif()
     endforeach()
     string(REGEX MATCHALL "gate `[a-z0-9-]+`" gates "${text}")
