@@ -119,7 +119,7 @@ elseif(CHECK STREQUAL "reuse")
   endforeach()
   file(STRINGS "${ROOT}/tests/consumer/meson.build" dependencies REGEX "^ *complex_demo = dependency\\(")
   file(STRINGS "${ROOT}/tests/consumer/cmake-subproject/meson.build" subproject
-    REGEX "^(cmake|complex_demo) = ")
+    REGEX "^(cmake|complex_demo|complex_demo_options)( = |[.])")
   list(APPEND dependencies ${subproject})
   foreach(line IN LISTS dependencies)
     string(STRIP "${line}" line)
