@@ -654,39 +654,104 @@ elseif(WAY STREQUAL "InstallUnderExcludeFromAllStops")
   endforeach()
   message(STATUS "EXCLUDE_FROM_ALL works alone, and stops COMPLEX_DEMO_INSTALL=ON with the reason")
 
-elseif(WAY STREQUAL "InstallIntoLib64")
-  # As Fedora and openSUSE install: the archive, its CMake package and its
-  # .pc file under lib64, found there by find_package and by pkg-config.
-  configure("${SOURCE_DIR}" "${here}/library" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    -DCOMPLEX_DEMO_BUILD_PROGRAM=OFF -DCMAKE_INSTALL_LIBDIR=lib64)
-  build("${here}/library")
-  install("${here}/library" "${here}/prefix")
-  foreach(file IN ITEMS "lib64/${release_archive}" "lib64/cmake/complex-demo/complex-demo-config.cmake"
-      "lib64/pkgconfig/complex-demo.pc")
-    if(NOT EXISTS "${here}/prefix/${file}")
-      message(FATAL_ERROR "the install with CMAKE_INSTALL_LIBDIR=lib64 lacks ${file}")
+elseif(WAY MATCHES "^InstallInto(Lib64|OtherLayouts)$")
+  # Lib64: as Fedora and openSUSE install, the archive, its CMake package
+  # and its .pc file under lib64. OtherLayouts: Debian's libdir two levels
+  # deep, and an include directory of the packager's own. Each is found by
+  # find_package and by pkg-config, from a prefix that has nothing else.
+  if(CMAKE_MATCH_1 STREQUAL "Lib64")
+    set(layouts "lib64|include")
+  else()
+    set(layouts "lib/x86_64-linux-gnu|include" "lib|include/packaged/here")
+  endif()
+  foreach(layout IN LISTS layouts)
+    string(REPLACE "|" ";" layout "${layout}")
+    list(GET layout 0 libdir)
+    list(GET layout 1 includedir)
+    string(MAKE_C_IDENTIFIER "${libdir}-${includedir}" name)
+    set(at "${here}/${name}")
+    configure("${SOURCE_DIR}" "${at}/library" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+      -DCOMPLEX_DEMO_BUILD_PROGRAM=OFF "-DCMAKE_INSTALL_LIBDIR=${libdir}"
+      "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
+    build("${at}/library")
+    install("${at}/library" "${at}/prefix")
+    foreach(file IN ITEMS "${libdir}/${release_archive}" "${libdir}/cmake/complex-demo/complex-demo-config.cmake"
+        "${libdir}/pkgconfig/complex-demo.pc" "${includedir}/complex-demo/Complex.h")
+      if(NOT EXISTS "${at}/prefix/${file}")
+        message(FATAL_ERROR "the install with libdir ${libdir} and includedir ${includedir} lacks ${file}")
+      endif()
+    endforeach()
+    file(GLOB top RELATIVE "${at}/prefix" "${at}/prefix/*")
+    string(REGEX MATCH "^[^/]+" libtop "${libdir}")
+    string(REGEX MATCH "^[^/]+" includetop "${includedir}")
+    list(REMOVE_ITEM top "${libtop}" "${includetop}")
+    if(top)
+      message(FATAL_ERROR "the install with libdir ${libdir} and includedir ${includedir} wrote into ${top} too")
+    endif()
+    # CMake looks in lib64 on systems that have it, which Debian is not: the
+    # package's folder is named instead, and its paths must lead from there.
+    configure("${consumer}" "${at}/consumer" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=Release
+      "-Dcomplex-demo_DIR=${at}/prefix/${libdir}/cmake/complex-demo")
+    build("${at}/consumer")
+    expect_consumer_prints("${at}/consumer")
+    expect_keeps_its_own_flags("${at}/consumer")
+    find_program(pkg_config NAMES pkg-config pkgconf)
+    if(pkg_config AND NOT CXX_FRONTEND STREQUAL "MSVC")
+      set(ENV{PKG_CONFIG_PATH} "${at}/prefix/${libdir}/pkgconfig")
+      execute_process(COMMAND "${pkg_config}" --cflags --libs complex-demo OUTPUT_VARIABLE flags
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+      separate_arguments(flags UNIX_COMMAND "${flags}")
+      expect_app_builds_with(${flags})
+    else()
+      message(STATUS "pkg-config's way left out: no pkg-config, or a compiler of MSVC's kind")
     endif()
   endforeach()
-  if(EXISTS "${here}/prefix/lib")
-    message(FATAL_ERROR "the install with CMAKE_INSTALL_LIBDIR=lib64 wrote into lib too")
+
+elseif(WAY STREQUAL "PackagersLinesInstallTheRelease")
+  # docs/reuse.md's lines for packagers, as written, with the build's
+  # compiler and generator and with Ninja Multi-Config: the install holds
+  # the Release archive. Then the Development component alone, into a
+  # prefix of its own, serves find_package.
+  file(READ "${SOURCE_DIR}/docs/reuse.md" guide)
+  if(NOT guide MATCHES "\n## For packagers\n[^`]*```sh\n([^`]+)```")
+    message(FATAL_ERROR "docs/reuse.md has no sh block under \"## For packagers\"")
   endif()
-  # CMake looks in lib64 on systems that have it, which Debian is not: the
-  # package's folder is named instead, and its paths must lead from there.
-  configure("${consumer}" "${here}/consumer" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=Release
-    "-Dcomplex-demo_DIR=${here}/prefix/lib64/cmake/complex-demo")
-  build("${here}/consumer")
-  expect_consumer_prints("${here}/consumer")
-  expect_keeps_its_own_flags("${here}/consumer")
-  find_program(pkg_config NAMES pkg-config pkgconf)
-  if(pkg_config AND NOT CXX_FRONTEND STREQUAL "MSVC")
-    set(ENV{PKG_CONFIG_PATH} "${here}/prefix/lib64/pkgconfig")
-    execute_process(COMMAND "${pkg_config}" --cflags --libs complex-demo OUTPUT_VARIABLE flags
-      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    separate_arguments(flags UNIX_COMMAND "${flags}")
-    expect_app_builds_with(${flags})
-  else()
-    message(STATUS "pkg-config's way left out: no pkg-config, or a compiler of MSVC's kind")
+  string(REGEX REPLACE "\n$" "" lines "${CMAKE_MATCH_1}")
+  string(REPLACE "\n" " && " lines "${lines}")
+  string(REPLACE " && " ";" commands "${lines}")
+  list(FIND forwarded "-G" at)
+  math(EXPR at "${at} + 1")
+  list(GET forwarded ${at} generator)
+  set(generators "${generator}")
+  if(generator MATCHES "^Ninja")
+    list(APPEND generators "Ninja Multi-Config")
   endif()
+  foreach(generator IN LISTS generators)
+    string(MAKE_C_IDENTIFIER "${generator}" name)
+    set(at "${here}/${name}")
+    file(REMOVE_RECURSE "${at}")
+    foreach(command IN LISTS commands)
+      separate_arguments(words UNIX_COMMAND "${command}")
+      list(TRANSFORM words REPLACE "^[.]$" "${SOURCE_DIR}")
+      list(TRANSFORM words REPLACE "^build$" "${at}/build")
+      list(TRANSFORM words REPLACE "^DIR$" "${at}/prefix")
+      list(TRANSFORM words REPLACE "^cmake$" "${CMAKE_COMMAND}")
+      step("${command} (${generator})" ${CMAKE_COMMAND} -E env "CMAKE_GENERATOR=${generator}" "CXX=${CXX}"
+        ${words})
+    endforeach()
+    find_libdir("${at}/prefix" libdir)
+    if(NOT EXISTS "${libdir}/${release_archive}" OR EXISTS "${libdir}/${debug_archive}")
+      file(GLOB_RECURSE installed RELATIVE "${at}/prefix" "${at}/prefix/*")
+      message(FATAL_ERROR "the packagers' lines with ${generator} installed ${installed}, not the Release archive alone")
+    endif()
+    step("installing the Development component (${generator})" ${CMAKE_COMMAND} --install "${at}/build"
+      --config Release --component Development --prefix "${at}/development")
+    configure("${consumer}" "${at}/consumer" -DCOMPLEX_DEMO_FROM=find_package -DCMAKE_BUILD_TYPE=Release
+      "-DCMAKE_PREFIX_PATH=${at}/development")
+    build("${at}/consumer")
+    expect_consumer_prints("${at}/consumer")
+  endforeach()
+  message(STATUS "the packagers' lines install the Release archive with ${generators}")
 
 elseif(WAY STREQUAL "FetchOptionTakesTheInstalledGoogleTest")
   # COMPLEX_DEMO_FETCH_GOOGLETEST downloads only where none is installed: with
