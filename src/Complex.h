@@ -26,7 +26,7 @@
 #define COMPLEX_DEMO_COMPLEX_H
 
 // major * 10000 + minor * 100 + patch, for #if.
-#define COMPLEX_DEMO_VERSION 20100  // NOLINT(*-macro-usage,*-macro-to-enum)
+#define COMPLEX_DEMO_VERSION 20199  // NOLINT(*-macro-usage,*-macro-to-enum)
 
 // A macro would replace the type's name in the declarations below and in the
 // caller's code alike, with errors that never mention it.

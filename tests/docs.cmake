@@ -9,7 +9,8 @@
 #         is shown in docs/design.md, and no other
 # reuse   docs/reuse.md's lines for other projects are those tests/consumer builds
 # links   every link of a guide to a file of the tree names one that exists,
-#         and its #anchor a heading of that file
+#         and its #anchor a heading of that file; every commit a guide or
+#         CHANGELOG.md names is in the clone
 # figures the guides' "a million random" display values are the build's
 #         default count
 # tour    each step of the README's tour states the reading time of its file
@@ -185,6 +186,34 @@ elseif(CHECK STREQUAL "links")
       endif()
     endforeach()
   endforeach()
+
+  # Every commit they name in full, in backticks as the changelog names releases,
+  # is one this clone has: releases are named by commit, which every clone
+  # holds, and tags only where the hosting publishes them.
+  find_package(Git QUIET)
+  set(shallow true)
+  if(GIT_EXECUTABLE AND EXISTS "${ROOT}/.git")
+    execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${ROOT}" rev-parse --is-shallow-repository
+      OUTPUT_VARIABLE shallow OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(shallow STREQUAL "false")
+    foreach(guide IN LISTS guides ITEMS "${ROOT}/CHANGELOG.md")
+      file(READ "${guide}" text)
+      string(REPEAT "[0-9a-f]" 40 hash)
+      string(REGEX MATCHALL "`${hash}`" commits "${text}")
+      list(TRANSFORM commits REPLACE "`" "")
+      list(REMOVE_DUPLICATES commits)
+      foreach(commit IN LISTS commits)
+        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${ROOT}" cat-file -e "${commit}^{commit}"
+          RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+        if(NOT status EQUAL 0)
+          string(APPEND failures "${guide} names the commit ${commit}, which this clone lacks\n")
+        endif()
+      endforeach()
+    endforeach()
+  else()
+    message(STATUS "links: no git checkout with its history, so the commits the guides name are not looked up")
+  endif()
 
 elseif(CHECK STREQUAL "figures")
   file(STRINGS "${ROOT}/tests/CMakeLists.txt" default REGEX "^set\\(COMPLEX_DEMO_DISPLAY_RANDOM_VALUES [0-9]+ CACHE")
