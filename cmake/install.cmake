@@ -30,6 +30,9 @@ install(TARGETS complex_demo EXPORT complex-demo-targets
 install(FILES src/Complex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo COMPONENT Development)
 if(PROJECT_IS_TOP_LEVEL AND TARGET complex_demo_program)
   install(TARGETS complex_demo_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+  if(NOT WIN32)
+    install(FILES docs/complex-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+  endif()
 endif()
 
 install(EXPORT complex-demo-targets
