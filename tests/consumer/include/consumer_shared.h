@@ -7,7 +7,8 @@
 
 namespace consumer {
 
-// Displays value from inside the shared library.
+// Displays value from inside the shared library, after a round trip through
+// every operator.
 void show(complex_demo::Complex value);
 
 }  // namespace consumer
