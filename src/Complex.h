@@ -79,8 +79,9 @@ struct Complex {
 // give back c. Precise floating point for these definitions puts IEEE
 // rules back for clang and MSVC whatever the caller's flags; g++ says what
 // its flags gave up, and is refused below. Where clang cannot honour the
-// pragma (32-bit ARM, wasm32; with clang 14 also AArch64 and RISC-V) it says
-// so and ignores it, and the operators follow the caller's flags there.
+// pragma (32-bit ARM, wasm32; with clang 14 also AArch64 and RISC-V) it
+// ignores it, with its warning silenced here, and the operators follow the
+// caller's flags there.
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wignored-pragmas"
@@ -191,7 +192,7 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 // same macros for /arch:SSE2 and /arch:SSE, which leaves doubles on the x87
 // with __FLT_EVAL_METHOD__ 0, so only -msse2 (__SSE2_MATH__) passes there.
 // GCC and Clang tell SSE2 arithmetic by __SSE2_MATH__, which an SSE-only
-// -march (pentium3) leaves out although __FLT_EVAL_METHOD__ says 0.
+// -march (pentium3) leaves out although clang's __FLT_EVAL_METHOD__ says 0.
 #if defined(_MSC_VER) && defined(_M_IX86) && defined(__clang__)
 #if !defined(__SSE2_MATH__)
 #error \
@@ -204,7 +205,7 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 #elif defined(__i386__) && !defined(__SSE2_MATH__)
 #error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with -msse2 -mfpmath=sse"
 #elif defined(__x86_64__) && !defined(__SSE2_MATH__)
-#error "Complex needs SSE2 double arithmetic, which every x86-64 has: compile without -mfpmath=387"
+#error "Complex needs SSE2 double arithmetic, which every x86-64 has: compile without -mfpmath=387 and -mno-sse2"
 #elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == -1
 #error \
     "Complex needs double arithmetic in double precision, which __FLT_EVAL_METHOD__ -1 leaves unsaid (clang 15 sets it under -fassociative-math, -freciprocal-math and -funsafe-math-optimizations): compile without them"

@@ -90,17 +90,22 @@ if(CHECK STREQUAL "nodiscard")
 elseif(CHECK STREQUAL "x87")
   # g++ takes -mfpmath=387 on 64-bit x86 too; clang++ only for 32-bit.
   set(fix "-msse2 -mfpmath=sse")
+  # Either compiler takes -mno-sse2 on x86-64, where MinGW's i686 g++, for
+  # 32-bit x86 alone, has no 64-bit mode to try.
+  file(WRITE "${WORK_DIR}/m64.cpp" "int main() { return 0; }\n")
+  execute_process(COMMAND ${CXX} -m64 -fsyntax-only "${WORK_DIR}/m64.cpp"
+    RESULT_VARIABLE m64 OUTPUT_QUIET ERROR_QUIET)
+  if(m64 EQUAL 0)
+    compile(no_sse2_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387 and -mno-sse2"
+      FLAGS -m64 -mno-sse2)
+  endif()
   if(CLANG)
     compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -m32 -msse2 -mfpmath=sse)
   else()
     compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -msse2 -mfpmath=sse)
-    # On x86-64 the fix is to drop the flag, which has a message of its own;
-    # a g++ for 32-bit x86 alone (MinGW's i686) has no 64-bit mode to try.
-    file(WRITE "${WORK_DIR}/m64.cpp" "int main() { return 0; }\n")
-    execute_process(COMMAND ${CXX} -m64 -fsyntax-only "${WORK_DIR}/m64.cpp"
-      RESULT_VARIABLE m64 OUTPUT_QUIET ERROR_QUIET)
+    # On x86-64 the fix is to drop the flag, which has a message of its own.
     if(m64 EQUAL 0)
       compile(x87_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387"
         FLAGS -m64 -mfpmath=387)
@@ -152,6 +157,14 @@ elseif(CHECK STREQUAL "names")
   compile(guard "${uses}" EXPECT ok FLAGS -DCOMPLEX_H)
   # C's <complex.h> spellings, as a parent may define them.
   compile(function_macros "${uses}" EXPECT ok FLAGS "-Dreal(x)=__real__ x" "-Dimag(x)=__imag__ x")
+  # Nothing the header uses for itself is left behind: its macro for hidden
+  # symbols, and, with clang, the warning it silences around its pragmas.
+  compile(no_macro_left "#ifdef COMPLEX_DEMO_HIDDEN\n#error COMPLEX_DEMO_HIDDEN is left defined\n#endif\n${uses}"
+    EXPECT ok)
+  if(CLANG)
+    compile(no_warning_left_off "#pragma pack(pop)\n${uses}" EXPECT refused MATCH "ignored-pragmas"
+      FLAGS -Werror=ignored-pragmas)
+  endif()
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()
