@@ -877,6 +877,15 @@ elseif(WAY STREQUAL "SubprojectTestsLeaveTheParentsCacheAlone")
     file(STRINGS "${here}/tests-${tests}/CMakeCache.txt" entries_${tests} REGEX "^[A-Za-z_][^:]*:")
     list(TRANSFORM entries_${tests} REPLACE ":.*$" "")
   endforeach()
+  # Asked for, our tests are there, for ctest in our build folder (the
+  # parent's own ctest sees them where it enables testing itself).
+  set(testfile "${here}/tests-ON/complex-demo/tests/CTestTestfile.cmake")
+  if(EXISTS "${testfile}")
+    file(READ "${testfile}" listed)
+  endif()
+  if(NOT listed MATCHES "ComplexDemo[.]PrintsTheThreeLines")
+    message(FATAL_ERROR "with COMPLEX_DEMO_BUILD_TESTS on, the subproject adds none of our tests")
+  endif()
   list(REMOVE_ITEM entries_ON ${entries_OFF})
   list(FILTER entries_ON EXCLUDE REGEX
     "^(COMPLEX_DEMO_|GTest_DIR$|GTEST_|FIND_PACKAGE_MESSAGE_DETAILS_(GTest|Threads)$|CMAKE_HAVE_LIBC_PTHREAD$|CMAKE_HAVE_PTHREADS?_CREATE$|THREADS_)")
