@@ -275,7 +275,8 @@ function(expect_exports_nothing_of_ours library)
   # Nothing else but the library's own, except, as docs/reuse.md says, the
   # standard library's inline functions out of line in clang's Debug archive.
   string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Za-z] [^\n]*" exported "${symbols}")
-  list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ [A-Za-z] consumer::")
+  # The library's own, and the markers some linkers define in every one.
+  list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ [A-Za-z] (consumer::|(__bss_start|_edata|_end|_init|_fini)$)")
   if(arg_DEBUG_ARCHIVE AND CXX_ID MATCHES "Clang")
     list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ W ([^ ]+ )*(std|__gnu_cxx)::")
   endif()
@@ -725,7 +726,7 @@ elseif(WAY MATCHES "^InstallInto(Lib64|OtherLayouts)$")
 
 elseif(WAY STREQUAL "PackagersLinesInstallTheRelease")
   # docs/reuse.md's lines for packagers, as written, with the build's
-  # compiler and generator and with Ninja Multi-Config: the install holds
+  # compiler, flags and generator and with Ninja Multi-Config: the install holds
   # the Release archive. Then the Development component alone, into a
   # prefix of its own, serves find_package.
   file(READ "${SOURCE_DIR}/docs/reuse.md" guide)
@@ -753,7 +754,7 @@ elseif(WAY STREQUAL "PackagersLinesInstallTheRelease")
       list(TRANSFORM words REPLACE "^DIR$" "${at}/prefix")
       list(TRANSFORM words REPLACE "^cmake$" "${CMAKE_COMMAND}")
       step("${command} (${generator})" ${CMAKE_COMMAND} -E env "CMAKE_GENERATOR=${generator}" "CXX=${CXX}"
-        ${words})
+        "CXXFLAGS=${CXX_FLAGS}" "LDFLAGS=${LINK_FLAGS}" ${words})
     endforeach()
     find_libdir("${at}/prefix" libdir)
     if(NOT EXISTS "${libdir}/${release_archive}" OR EXISTS "${libdir}/${debug_archive}")
