@@ -205,7 +205,8 @@ COMPLEX_DEMO_HIDDEN constexpr Complex operator--(Complex& c, int) noexcept {
 #elif defined(__i386__) && !defined(__SSE2_MATH__)
 #error "Complex needs SSE2 double arithmetic on 32-bit x86: compile with -msse2 -mfpmath=sse"
 #elif defined(__x86_64__) && !defined(__SSE2_MATH__)
-#error "Complex needs SSE2 double arithmetic, which every x86-64 has: compile without -mfpmath=387 and -mno-sse2"
+#error \
+    "Complex needs SSE2 double arithmetic, which every x86-64 has: compile without -mfpmath=387 and -mno-sse2"
 #elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == -1
 #error \
     "Complex needs double arithmetic in double precision, which __FLT_EVAL_METHOD__ -1 leaves unsaid (clang 15 sets it under -fassociative-math, -freciprocal-math and -funsafe-math-optimizations): compile without them"
