@@ -514,9 +514,11 @@ elseif(WAY STREQUAL "AddSubdirectory")
   expect_installs("${here}/build" "${here}/installed")
 
 elseif(WAY STREQUAL "AddSubdirectoryExportingASharedLibrary")
-  # BUILD_SHARED_LIBS=ON makes the consumer's libraries shared and leaves ours static.
+  # BUILD_SHARED_LIBS=ON makes the consumer's libraries shared and leaves ours
+  # static. The parent builds our program too, which its install leaves out.
   configure("${consumer}" "${here}/build" -DCOMPLEX_DEMO_FROM=add_subdirectory
-    "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCONSUMER_EXPORTS=ON -DBUILD_SHARED_LIBS=ON)
+    "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCONSUMER_EXPORTS=ON -DBUILD_SHARED_LIBS=ON
+    -DCOMPLEX_DEMO_BUILD_PROGRAM=ON)
   build("${here}/build")
   expect_consumer_prints("${here}/build")
   read_built("${here}/build")
