@@ -28,6 +28,9 @@ std::uint64_t bits(double value) {
   --c;
   return c;
 }
+// The caller's own arithmetic, after the header: the header's precise
+// floating point ends with it, so this follows the caller's flags.
+[[gnu::noinline]] double callersOwnOneAndBack(double x) { return (x + 1.0) - 1.0; }
 
 }  // namespace
 
@@ -48,11 +51,18 @@ int main() {
            0x0000000000000000},
       Case{"(1e-17, 0) after ++ and --, real", incrementAndBack(Complex(tiny, 0.0)).real,
            0x0000000000000000},
+  // Where the caller's flags let it regroup its sums, its own (x + 1) - 1
+  // is x: the header's precise region did not reach its code.
+#if defined(COMPLEX_DEMO_CALLER_REASSOCIATES)
+      Case{"the caller's own (1e-17 + 1.0) - 1.0", callersOwnOneAndBack(tiny), bits(1e-17)},
+#else
+      Case{"the caller's own (1e-17 + 1.0) - 1.0", callersOwnOneAndBack(tiny), 0x0000000000000000},
+#endif
   };
   int failed = 0;
   for (const Case& c : cases) {
     if (bits(c.got) != c.expected) {
-      std::cout << c.what << ": bits " << std::hex << bits(c.got) << ", IEEE gives " << c.expected
+      std::cout << c.what << ": bits " << std::hex << bits(c.got) << ", expected " << c.expected
                 << std::dec << '\n';
       failed = 1;
     }

@@ -135,9 +135,10 @@ elseif(CHECK STREQUAL "caller-flags")
   probe(ieee)
   if(CLANG)
     probe(no_signed_zeros -fno-signed-zeros)
-    probe(associative_math -fassociative-math -fno-signed-zeros -fno-trapping-math)
+    probe(associative_math -fassociative-math -fno-signed-zeros -fno-trapping-math
+      -DCOMPLEX_DEMO_CALLER_REASSOCIATES)
     probe(reciprocal_math -freciprocal-math)
-    probe(unsafe_math -funsafe-math-optimizations)
+    probe(unsafe_math -funsafe-math-optimizations -DCOMPLEX_DEMO_CALLER_REASSOCIATES)
   else()
     compile(no_signed_zeros "${empty}" EXPECT refused MATCH "-fno-signed-zeros" FLAGS -fno-signed-zeros)
     compile(associative_math "${empty}" EXPECT refused MATCH "-fassociative-math"
