@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
+
+# Ninja Multi-Config where this build uses Ninja; a multi-config
+# generator as it is.
+set(arguments ${forwarded})
+list(FIND arguments "-G" at)
+math(EXPR at "${at} + 1")
+list(GET arguments ${at} generator)
+if(generator STREQUAL "Ninja")
+  list(REMOVE_AT arguments ${at})
+  list(INSERT arguments ${at} "Ninja Multi-Config")
+elseif(NOT generator MATCHES "Multi-Config|Visual Studio|Xcode")
+  skip("${generator} is a single-configuration generator, and Ninja is not this build's")
+  return()
+endif()
+step("configuring with a multi-config generator" ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${here}/build"
+  ${arguments} -DBUILD_TESTING=OFF)
+foreach(order IN ITEMS "Debug;Release|${release_archive}" "Release;Debug|${debug_archive}")
+  string(REPLACE "|" ";" order "${order}")
+  list(GET order -1 last)
+  list(REMOVE_AT order -1)
+  foreach(config IN LISTS order)
+    step("building ${config}" ${CMAKE_COMMAND} --build "${here}/build" --config ${config})
+    step("installing ${config}" ${CMAKE_COMMAND} --install "${here}/build" --config ${config}
+      --prefix "${here}/installed")
+  endforeach()
+  find_libdir("${here}/installed" libdir)
+  file(STRINGS "${libdir}/pkgconfig/complex-demo.pc" libs REGEX "^Libs:")
+  set(expected "-lcomplex-demo")
+  if(last STREQUAL debug_archive)
+    set(expected "-lcomplex-demod")
+  endif()
+  if(NOT libs MATCHES "(^| )${expected}( |$)")
+    message(FATAL_ERROR "after installing ${order}, the .pc says '${libs}', not ${expected}")
+  endif()
+  message(STATUS "after installing ${order}: ${libs}")
+endforeach()
