@@ -11,12 +11,14 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Complex.h"
-#include "operator_cases.h"
+#include "operator_table.h"
 
 using complex_demo::Complex;
 
@@ -51,39 +53,52 @@ void add(const char* name, Step step, Values... start) {
 
 using StdComplex = std::complex<double>;
 
-// Each family's Complex and hand-written steps are the instruction count's
-// too; std::complex has no increment or decrement.
-void registerAll() {
-  using namespace operator_cases;
-  const StdComplex stdW(kReal, kImag);
-  const StdComplex stdOne(1.0, 1.0);
+// std::complex's own form of a row, where it has the operation (it has no
+// increment or decrement).
+template <typename Row>
+constexpr auto stdStep() {
+  using operator_table::kDouble;
+  const StdComplex w(operator_table::kReal, operator_table::kImag);
+  if constexpr (Row::expression == "a + b") {
+    return [w](StdComplex& z) { z = z + w; };
+  } else if constexpr (Row::expression == "a - b") {
+    return [w](StdComplex& z) { z = z - w; };
+  } else if constexpr (Row::expression == "a + d") {
+    return [](StdComplex& z) { z = z + kDouble; };
+  } else if constexpr (Row::expression == "d + a") {
+    return [](StdComplex& z) { z = kDouble + z; };
+  } else if constexpr (Row::expression == "a - d") {
+    return [](StdComplex& z) { z = z - kDouble; };
+  } else if constexpr (Row::expression == "d - a") {
+    return [](StdComplex& z) { z = kDouble - z; };
+  } else {
+    return nullptr;
+  }
+}
 
-  add("AddValue/Complex", addValueComplex, kOne);
-  add("AddValue/hand", addValueHand, 1.0, 1.0);
-  add("AddValue/std::complex", [stdW](StdComplex& z) { z = z + stdW; }, stdOne);
-  add("SubValue/Complex", subValueComplex, kOne);
-  add("SubValue/hand", subValueHand, 1.0, 1.0);
-  add("SubValue/std::complex", [stdW](StdComplex& z) { z = z - stdW; }, stdOne);
-  add("ValuePlusDouble/Complex", valuePlusDoubleComplex, kOne);
-  add("ValuePlusDouble/hand", valuePlusDoubleHand, 1.0, 1.0);
-  add("ValuePlusDouble/std::complex", [](StdComplex& z) { z = z + kDouble; }, stdOne);
-  add("DoublePlusValue/Complex", doublePlusValueComplex, kOne);
-  add("DoublePlusValue/hand", doublePlusValueHand, 1.0, 1.0);
-  add("DoublePlusValue/std::complex", [](StdComplex& z) { z = kDouble + z; }, stdOne);
-  add("ValueMinusDouble/Complex", valueMinusDoubleComplex, kOne);
-  add("ValueMinusDouble/hand", valueMinusDoubleHand, 1.0, 1.0);
-  add("ValueMinusDouble/std::complex", [](StdComplex& z) { z = z - kDouble; }, stdOne);
-  add("DoubleMinusValue/Complex", doubleMinusValueComplex, kOne);
-  add("DoubleMinusValue/hand", doubleMinusValueHand, 1.0, 1.0);
-  add("DoubleMinusValue/std::complex", [](StdComplex& z) { z = kDouble - z; }, stdOne);
-  add("PrefixIncrement/Complex", prefixIncrementComplex, kOne);
-  add("PrefixIncrement/hand", prefixIncrementHand, 1.0, 1.0);
-  add("PrefixDecrement/Complex", prefixDecrementComplex, kOne);
-  add("PrefixDecrement/hand", prefixDecrementHand, 1.0, 1.0);
-  add("PostfixIncrement/Complex", postfixIncrementComplex, kOne, kZero);
-  add("PostfixIncrement/hand", postfixIncrementHand, 1.0, 1.0, 0.0, 0.0);
-  add("PostfixDecrement/Complex", postfixDecrementComplex, kOne, kZero);
-  add("PostfixDecrement/hand", postfixDecrementHand, 1.0, 1.0, 0.0, 0.0);
+// Each row of the operator table three ways, as "Row/Complex", "Row/hand"
+// and, where it has the operation, "Row/std::complex": the Complex and
+// hand-written steps are the instruction count's too.
+template <typename Row>
+void registerRow() {
+  const std::string name(Row::name);
+  std::apply(
+      [&](auto... start) {
+        add((name + "/Complex").c_str(), [](auto&... v) { Row::step(v...); }, start...);
+      },
+      Row::start);
+  std::apply(
+      [&](auto... start) {
+        add((name + "/hand").c_str(), [](auto&... v) { Row::hand(v...); }, start...);
+      },
+      Row::handStart);
+  if constexpr (!std::is_null_pointer_v<decltype(stdStep<Row>())>) {
+    add((name + "/std::complex").c_str(), stdStep<Row>(), StdComplex(1.0, 1.0));
+  }
+}
+
+void registerAll() {
+  std::apply([](auto... rows) { (registerRow<decltype(rows)>(), ...); }, operator_table::Rows{});
 }
 
 // Wraps the reporter that --benchmark_format chooses, so that every format

@@ -2,27 +2,28 @@
 # Counts each case of bench/instructions.cpp under callgrind and holds each
 # family's count with Complex to at most BOUND times its count by hand:
 # operators against the same arithmetic on two doubles, display against its
-# text made with std::to_chars (the floor). The families are those that
-# instructions.cpp defines as nameComplex() and nameHand(), so a new one is
-# counted without a word here.
+# text made with std::to_chars (the floor). The families are the rows of the
+# operator table (ROWS), which instructions.cpp counts as countComplex<Row>
+# and countHand<Row>, and display, so a new one is counted without a word
+# here.
 # In the build of a column of TABLE (instructions.txt), each ratio must also
 # be that column's, within 0.005.
-#   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DSOURCE=instructions.cpp -DHEADER=Complex.h
+#   cmake -DVALGRIND=path -DANNOTATE=path -DPROGRAM=path -DROWS=operator_table.h -DHEADER=Complex.h
 #         -DTABLE=instructions.txt -DCOMPILER="g++ 12.2.0 -O3 -DNDEBUG"
 #         -DWORK_DIR=dir -DCONFIG=config -P instructions.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(bound 1.05)
-file(STRINGS "${SOURCE}" definitions REGEX "void [A-Za-z]+(Complex|Hand)\\(\\) {")
+file(STRINGS "${ROWS}" names REGEX "^ *static constexpr std::string_view name = \"[A-Za-z]+\";")
 set(families "")
-foreach(line IN LISTS definitions)
-  if(line MATCHES "void ([A-Za-z]+)Complex\\(\\)")
-    list(APPEND families "${CMAKE_MATCH_1}")
-  endif()
+foreach(line IN LISTS names)
+  string(REGEX REPLACE "^.*\"([A-Za-z]+)\";$" "\\1" family "${line}")
+  list(APPEND families "${family}")
 endforeach()
 if(NOT families)
-  message(FATAL_ERROR "${SOURCE} defines no nameComplex() case")
+  message(FATAL_ERROR "${ROWS} has no row")
 endif()
+list(APPEND families display)
 # One family for each operator the header defines, and one for display: an
 # operator without its case would go uncounted.
 file(STRINGS "${HEADER}" operators REGEX "constexpr Complex&? operator[^(]*\\(")
@@ -30,8 +31,8 @@ list(LENGTH operators defined)
 list(LENGTH families counted)
 math(EXPR expected "${defined} + 1")
 if(NOT counted EQUAL expected)
-  message(FATAL_ERROR "${HEADER} defines ${defined} operators and display, and ${SOURCE} "
-    "counts ${counted} families (${families}): give each operator its nameComplex() and nameHand() case")
+  message(FATAL_ERROR "${HEADER} defines ${defined} operators and display, and ${ROWS} "
+    "has rows for ${counted} with display (${families}): give each operator its row")
 endif()
 if(NOT CONFIG MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   message("SKIPPED: the bound is for optimised code, and this build is '${CONFIG}'")
@@ -52,12 +53,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "callgrind_annotate failed (${status}): ${errors}")
 endif()
 
-# Lines like "1,234,567 (12.3%)  ???:(anonymous namespace)::addValueComplex() [...]".
+# Lines like "1,234,567 (12.3%)  ???:(anonymous namespace)::countComplex<operator_table::AddValue>() [...]"
+# and "... ::displayComplex() [...]".
 string(REGEX MATCHALL "[^\n]+" lines "${annotated}")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^ *([0-9,]+) .*::([A-Za-z]+)\\(\\)")
+  if(line MATCHES "^ *([0-9,]+) .*::count(Complex|Hand)<operator_table::([A-Za-z]+)>\\(\\)")
     string(REPLACE "," "" count "${CMAKE_MATCH_1}")
-    set(count_${CMAKE_MATCH_2} ${count})
+    set(count_${CMAKE_MATCH_3}${CMAKE_MATCH_2} ${count})
+  elseif(line MATCHES "^ *([0-9,]+) .*::display(Complex|Hand)\\(\\)")
+    string(REPLACE "," "" count "${CMAKE_MATCH_1}")
+    set(count_display${CMAKE_MATCH_2} ${count})
   endif()
 endforeach()
 

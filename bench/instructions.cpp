@@ -8,10 +8,11 @@
 // machine's load, so CI can hold the ratios to a bound.
 #include <iostream>
 #include <streambuf>
+#include <tuple>
 
 #include "Complex.h"
 #include "display_cases.h"
-#include "operator_cases.h"
+#include "operator_table.h"
 
 using complex_demo::Complex;
 
@@ -39,62 +40,17 @@ void chain(Step step, Values... values) {
   }
 }
 
-using operator_cases::kOne;
-using operator_cases::kZero;
-
-// One function per case, named as the gate reads them: familyComplex and
-// familyHand.
-[[gnu::noinline]] void addValueComplex() { chain(operator_cases::addValueComplex, kOne); }
-[[gnu::noinline]] void addValueHand() { chain(operator_cases::addValueHand, 1.0, 1.0); }
-[[gnu::noinline]] void subValueComplex() { chain(operator_cases::subValueComplex, kOne); }
-[[gnu::noinline]] void subValueHand() { chain(operator_cases::subValueHand, 1.0, 1.0); }
-[[gnu::noinline]] void valuePlusDoubleComplex() {
-  chain(operator_cases::valuePlusDoubleComplex, kOne);
+// One function per case, named as the gate reads them: countComplex<Row>
+// and countHand<Row> for each row of the operator table.
+template <typename Row>
+[[gnu::noinline]] void countComplex() {
+  std::apply([](auto... start) { chain([](auto&... v) { Row::step(v...); }, start...); },
+             Row::start);
 }
-[[gnu::noinline]] void valuePlusDoubleHand() {
-  chain(operator_cases::valuePlusDoubleHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void doublePlusValueComplex() {
-  chain(operator_cases::doublePlusValueComplex, kOne);
-}
-[[gnu::noinline]] void doublePlusValueHand() {
-  chain(operator_cases::doublePlusValueHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void valueMinusDoubleComplex() {
-  chain(operator_cases::valueMinusDoubleComplex, kOne);
-}
-[[gnu::noinline]] void valueMinusDoubleHand() {
-  chain(operator_cases::valueMinusDoubleHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void doubleMinusValueComplex() {
-  chain(operator_cases::doubleMinusValueComplex, kOne);
-}
-[[gnu::noinline]] void doubleMinusValueHand() {
-  chain(operator_cases::doubleMinusValueHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void prefixIncrementComplex() {
-  chain(operator_cases::prefixIncrementComplex, kOne);
-}
-[[gnu::noinline]] void prefixIncrementHand() {
-  chain(operator_cases::prefixIncrementHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void prefixDecrementComplex() {
-  chain(operator_cases::prefixDecrementComplex, kOne);
-}
-[[gnu::noinline]] void prefixDecrementHand() {
-  chain(operator_cases::prefixDecrementHand, 1.0, 1.0);
-}
-[[gnu::noinline]] void postfixIncrementComplex() {
-  chain(operator_cases::postfixIncrementComplex, kOne, kZero);
-}
-[[gnu::noinline]] void postfixIncrementHand() {
-  chain(operator_cases::postfixIncrementHand, 1.0, 1.0, 0.0, 0.0);
-}
-[[gnu::noinline]] void postfixDecrementComplex() {
-  chain(operator_cases::postfixDecrementComplex, kOne, kZero);
-}
-[[gnu::noinline]] void postfixDecrementHand() {
-  chain(operator_cases::postfixDecrementHand, 1.0, 1.0, 0.0, 0.0);
+template <typename Row>
+[[gnu::noinline]] void countHand() {
+  std::apply([](auto... start) { chain([](auto&... v) { Row::hand(v...); }, start...); },
+             Row::handStart);
 }
 
 template <typename Write>
@@ -121,26 +77,9 @@ int main() {
   Complex(1.0, -1.0).display();
   displayByHand(Complex(1.0, -1.0));
 
-  addValueComplex();
-  addValueHand();
-  subValueComplex();
-  subValueHand();
-  valuePlusDoubleComplex();
-  valuePlusDoubleHand();
-  doublePlusValueComplex();
-  doublePlusValueHand();
-  valueMinusDoubleComplex();
-  valueMinusDoubleHand();
-  doubleMinusValueComplex();
-  doubleMinusValueHand();
-  prefixIncrementComplex();
-  prefixIncrementHand();
-  prefixDecrementComplex();
-  prefixDecrementHand();
-  postfixIncrementComplex();
-  postfixIncrementHand();
-  postfixDecrementComplex();
-  postfixDecrementHand();
+  std::apply(
+      [](auto... rows) { ((countComplex<decltype(rows)>(), countHand<decltype(rows)>()), ...); },
+      operator_table::Rows{});
   displayComplex();
   displayHand();
 

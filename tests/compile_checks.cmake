@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Compiles small programs against the header with the project's compiler and
 # checks which must build and which must be refused, and why.
-#   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src
+#   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src -DROWS=operator_table.h
 #         -DWORK_DIR=dir -DCHECK=name [-DCLANG=ON] -P compile_checks.cmake
 # CHECK is one of:
-#   nodiscard  a discarded result of each two-operand operator is an error
+#   nodiscard  a discarded result of each two-operand operator of the
+#              operator table (ROWS) is an error
 #              under -Werror, and the same expression used is not, nor is
 #              x++ as a statement
 #   x87        double arithmetic on the x87 is refused, with the flags to use
@@ -78,8 +79,14 @@ set(empty "int main() { return 0@ }")
 
 if(CHECK STREQUAL "nodiscard")
   set(operands "[[maybe_unused]] Complex a, [[maybe_unused]] Complex b, [[maybe_unused]] double d")
+  # The two-operand rows of the operator table.
+  file(STRINGS "${ROWS}" expressions REGEX "^ *static constexpr std::string_view expression = \"[abd] [^ ]+ [abd]\";")
+  list(TRANSFORM expressions REPLACE "^.*= \"(.*)\";$" "\\1")
+  if(NOT expressions)
+    message(FATAL_ERROR "${ROWS} has no two-operand row")
+  endif()
   set(index 0)
-  foreach(expression IN ITEMS "a + b" "a - b" "a + d" "a - d" "d + a" "d - a")
+  foreach(expression IN LISTS expressions)
     math(EXPR index "${index} + 1")
     compile(used_${index} "Complex f(${operands}) { return ${expression}@ }" EXPECT ok WERROR)
     compile(discarded_${index} "void f(${operands}) { ${expression}@ }"

@@ -16,12 +16,13 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <type_traits>
-#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "cout_capture.h"
+#include "operator_table.h"
 #include "stdout_to_file.h"
 
 // Only the type is named here: every operator below is found by
@@ -54,39 +55,46 @@ static_assert(!std::is_convertible_v<double, Complex>, "a double does not conver
 // `Complex c;` compile with both parts indeterminate.
 static_assert(!std::is_default_constructible_v<Complex>, "Complex has no default constructor");
 
-// The two-operand operators take both operands by value: each line names
-// one overload by its exact type, and is false if it took a reference.
+// Each row of the operator table names its overload's exact signature,
+// which must keep the type's conventions (operands by value but the one an
+// in-place operator changes, noexcept, a new value from the two-operand and
+// postfix forms, the operand itself from the prefix forms), and the type
+// must have that overload: one that took an operand by reference, or lost
+// noexcept, is another signature.
 template <typename Signature>
-constexpr bool kPlusExists = requires { static_cast<Signature>(&complex_demo::operator+); };
-template <typename Signature>
-constexpr bool kMinusExists = requires { static_cast<Signature>(&complex_demo::operator-); };
-static_assert(kPlusExists<Complex (*)(Complex, Complex) noexcept>,
-              "operator+(Complex, Complex) takes its operands by value");
-static_assert(kMinusExists<Complex (*)(Complex, Complex) noexcept>,
-              "operator-(Complex, Complex) takes its operands by value");
-static_assert(kPlusExists<Complex (*)(Complex, double) noexcept>,
-              "operator+(Complex, double) takes its operands by value");
-static_assert(kMinusExists<Complex (*)(Complex, double) noexcept>,
-              "operator-(Complex, double) takes its operands by value");
-static_assert(kPlusExists<Complex (*)(double, Complex) noexcept>,
-              "operator+(double, Complex) takes its operands by value");
-static_assert(kMinusExists<Complex (*)(double, Complex) noexcept>,
-              "operator-(double, Complex) takes its operands by value");
-// A reference would be caught: the check tells the two apart.
-static_assert(!kPlusExists<Complex (*)(const Complex&, const Complex&) noexcept>,
-              "kPlusExists tells a by-value operator from a by-reference one");
+struct Overload {
+  static constexpr bool kIsNoexcept = false;
+  static constexpr bool kByValue = false;
+  static constexpr bool kYields = false;
+};
+template <typename Result, typename... Operands>
+struct Overload<Result (*)(Operands...) noexcept> {
+  static constexpr bool kIsNoexcept = true;
+  static constexpr bool kInPlace = (std::is_same_v<Operands, Complex&> || ...);
+  static constexpr bool kByValue =
+      ((!std::is_reference_v<Operands> || std::is_same_v<Operands, Complex&>) && ...);
+  static constexpr bool kPostfix = (std::is_same_v<Operands, int> || ...);
+  static constexpr bool kYields =
+      kInPlace && !kPostfix ? std::is_same_v<Result, Complex&> : !std::is_reference_v<Result>;
+};
 
-// Prefix forms yield the operand itself, postfix forms a copy of its old value.
-static_assert(std::is_same_v<decltype(++std::declval<Complex&>()), Complex&>,
-              "++x yields a reference to x");
-static_assert(std::is_same_v<decltype(--std::declval<Complex&>()), Complex&>,
-              "--x yields a reference to x");
-static_assert(std::is_same_v<decltype(std::declval<Complex&>()++), Complex>,
-              "x++ yields a Complex");
-static_assert(std::is_same_v<decltype(std::declval<Complex&>()--), Complex>,
-              "x-- yields a Complex");
+template <typename Row>
+constexpr bool checkRow() {
+  using Signature = Overload<typename Row::Signature>;
+  static_assert(Signature::kIsNoexcept, "each operator's row names it noexcept");
+  static_assert(Signature::kByValue, "each operator's row takes its operands by value");
+  static_assert(Signature::kYields,
+                "each operator's row yields a new value, or the operand itself (prefix)");
+  static_assert(Row::template kHas<typename Row::Signature>,
+                "each operator has the overload its row names: operands by value, noexcept");
+  return true;
+}
+static_assert(std::apply([](auto... rows) { return (checkRow<decltype(rows)>() && ...); },
+                         operator_table::Rows{}));
 
-// The operators are the whole arithmetic interface: nothing else compiles.
+// The table's rows are the type's whole arithmetic interface: each operator
+// below compiles exactly when the table has its row, so a new one without
+// its row stops the build here, and so does a row whose operator is gone.
 template <typename T>
 concept Multiplies = requires(T a, T b) {
   { a* b };
@@ -111,11 +119,17 @@ concept Inserts = requires(T a, std::ostream& out) {
 static_assert(Multiplies<double> && Negates<double> && AddAssigns<double> && Compares<double> &&
                   Inserts<double>,
               "the concepts hold for double");
-static_assert(!Multiplies<Complex>, "Complex has no operator*");
-static_assert(!Negates<Complex>, "Complex has no unary operator-");
-static_assert(!AddAssigns<Complex>, "Complex has no operator+=");
-static_assert(!Compares<Complex>, "Complex has no operator==");
-static_assert(!Inserts<Complex>, "Complex has no operator<<");
+using operator_table::hasRow;
+static_assert(Multiplies<Complex> == hasRow("a * b"),
+              "Complex has operator* exactly when the table has a * b");
+static_assert(Negates<Complex> == hasRow("-a"),
+              "Complex has unary operator- exactly when the table has -a");
+static_assert(AddAssigns<Complex> == hasRow("a += b"),
+              "Complex has operator+= exactly when the table has a += b");
+static_assert(Compares<Complex> == hasRow("a == b"),
+              "Complex has operator== exactly when the table has a == b");
+static_assert(Inserts<Complex> == hasRow("out << a"),
+              "Complex has operator<< exactly when the table has out << a");
 
 constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;
@@ -156,21 +170,12 @@ static_assert(
     }(),
     "c++ yields the old value, and ++(++c) adds 2");
 
-// Construction, copying and none of the operators can throw. Never called: the checks are made
-// when it compiles, and noexcept does not evaluate its operand.
-[[maybe_unused]] void operationsAreNoexcept(Complex a, double d, Complex& x) {
+// Construction and copying cannot throw, nor can the operators (their
+// table rows name them noexcept). Never called: the checks are made when it
+// compiles, and noexcept does not evaluate its operand.
+[[maybe_unused]] void constructionIsNoexcept(Complex a, double d) {
   static_assert(noexcept(Complex(d, d)), "Complex(d, d) is noexcept");
   static_assert(noexcept(Complex(a)), "Complex(a) is noexcept");
-  static_assert(noexcept(a + a), "a + a is noexcept");
-  static_assert(noexcept(a - a), "a - a is noexcept");
-  static_assert(noexcept(a + d), "a + d is noexcept");
-  static_assert(noexcept(a - d), "a - d is noexcept");
-  static_assert(noexcept(d + a), "d + a is noexcept");
-  static_assert(noexcept(d - a), "d - a is noexcept");
-  static_assert(noexcept(++x), "++x is noexcept");
-  static_assert(noexcept(x++), "x++ is noexcept");
-  static_assert(noexcept(--x), "--x is noexcept");
-  static_assert(noexcept(x--), "x-- is noexcept");
 }
 
 // The same double: NaN matches any NaN, and zeros must agree on their sign.
