@@ -85,11 +85,18 @@ if(CHECK STREQUAL "nodiscard")
   if(NOT expressions)
     message(FATAL_ERROR "${ROWS} has no two-operand row")
   endif()
-  set(index 0)
   foreach(expression IN LISTS expressions)
-    math(EXPR index "${index} + 1")
-    compile(used_${index} "Complex f(${operands}) { return ${expression}@ }" EXPECT ok WERROR)
-    compile(discarded_${index} "void f(${operands}) { ${expression}@ }"
+    # Each case is named for its expression, in words a file name can hold.
+    set(name "${expression}")
+    foreach(pair IN ITEMS "+|plus" "-|minus" "*|times" "/|over" "==|equals" "<|less" ">|greater")
+      string(REPLACE "|" ";" pair "${pair}")
+      list(GET pair 0 symbol)
+      list(GET pair 1 word)
+      string(REPLACE "${symbol}" "${word}" name "${name}")
+    endforeach()
+    string(MAKE_C_IDENTIFIER "${name}" name)
+    compile(used_${name} "auto f(${operands}) { return ${expression}@ }" EXPECT ok WERROR)
+    compile(discarded_${name} "void f(${operands}) { ${expression}@ }"
       EXPECT refused MATCH "nodiscard|unused-result" WERROR)
   endforeach()
   # x++ on its own is the usual statement; only its old value goes unused.
