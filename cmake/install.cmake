@@ -27,7 +27,8 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/complex-demo)
 # with cmake --install BUILD --component Development.
 install(TARGETS complex_demo EXPORT complex-demo-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(FILES src/Complex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo COMPONENT Development)
+install(DIRECTORY ${complex_demo_include_dir}/complex-demo DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  COMPONENT Development)
 if(PROJECT_IS_TOP_LEVEL AND TARGET complex_demo_program)
   install(TARGETS complex_demo_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
   if(NOT WIN32)

@@ -172,10 +172,15 @@ elseif(CHECK STREQUAL "names")
   compile(guard "${uses}" EXPECT ok FLAGS -DCOMPLEX_H)
   # C's <complex.h> spellings, as a parent may define them.
   compile(function_macros "${uses}" EXPECT ok FLAGS "-Dreal(x)=__real__ x" "-Dimag(x)=__imag__ x")
-  # Nothing the header uses for itself is left behind: its macro for hidden
-  # symbols, and, with clang, the warning it silences around its pragmas.
-  compile(no_macro_left "#ifdef COMPLEX_DEMO_HIDDEN\n#error COMPLEX_DEMO_HIDDEN is left defined\n#endif\n${uses}"
+  # Nothing the header uses for itself is left behind: the macro that tells
+  # its platform header's two inclusions apart, the hidden visibility it
+  # pushes (a pop after it has no push to match) and, with clang, the
+  # warning it silences around its pragmas.
+  compile(no_macro_left
+    "#ifdef COMPLEX_DEMO_PLATFORM_OPEN\n#error COMPLEX_DEMO_PLATFORM_OPEN is left defined\n#endif\n${uses}"
     EXPECT ok)
+  compile(no_visibility_left "${uses}\n#pragma GCC visibility pop" EXPECT refused
+    MATCH "(no matching push|no matching #pragma visibility push)" FLAGS -Werror=pragmas)
   if(CLANG)
     compile(no_warning_left_off "#pragma pack(pop)\n${uses}" EXPECT refused MATCH "ignored-pragmas"
       FLAGS -Werror=ignored-pragmas)

@@ -17,6 +17,12 @@ int main() {
   ours.display();  // 2.5-2i
   std::cout << ' ';
   consumer::show(ours + 1.0);  // 3.5-2i
+  try {
+    consumer::raise(ours);
+  } catch (const complex_demo::Complex& caught) {
+    std::cout << ' ';
+    caught.display();  // 2.5-2i
+  }
   std::cout << '\n';
   return 0;
 }

@@ -14,3 +14,5 @@ void consumer::show(complex_demo::Complex value) {
   c--;
   (c - 0.0).display();
 }
+
+void consumer::raise(complex_demo::Complex value) { throw value; }

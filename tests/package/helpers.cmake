@@ -119,7 +119,7 @@ endfunction()
 function(expect_consumer_prints build)
   read_built("${build}")
   expect_prints("${app}")
-  expect_prints("${both}" "theirs(1, 2) 2.5-2i 3.5-2i")
+  expect_prints("${both}" "theirs(1, 2) 2.5-2i 3.5-2i 2.5-2i")
 endfunction()
 
 function(expect_links build name)
@@ -268,6 +268,12 @@ function(expect_exports_nothing_of_ours library)
     return()
   endif()
   defined_symbols(symbols "${library}" -D)
+  # g++ gives the type's members the type's default visibility, so an
+  # unoptimised caller keeps the inline constructor out of line, weak.
+  if(CXX_ID STREQUAL "GNU")
+    string(REGEX REPLACE "[0-9a-fA-F]+ W complex_demo::Complex::Complex\\(double, double\\)\n" ""
+      symbols "${symbols}")
+  endif()
   string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Za-z] complex_demo::[^\n]*" ours "${symbols}")
   if(ours)
     list(JOIN ours "\n" ours)
@@ -278,6 +284,8 @@ function(expect_exports_nothing_of_ours library)
   string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Za-z] [^\n]*" exported "${symbols}")
   # The library's own, and the markers some linkers define in every one.
   list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ [A-Za-z] (consumer::|(__bss_start|_edata|_end|_init|_fini)$)")
+  # The type's type_info, which is one for the whole process.
+  list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ V typeinfo (name )?for complex_demo::Complex$")
   if(arg_DEBUG_ARCHIVE AND CXX_ID MATCHES "Clang")
     list(FILTER exported EXCLUDE REGEX "^[0-9a-fA-F]+ W ([^ ]+ )*(std|__gnu_cxx)::")
   endif()

@@ -11,6 +11,10 @@ namespace consumer {
 // every operator.
 void show(complex_demo::Complex value);
 
+// Throws value, for a caller outside the shared library to catch: the
+// type's type_info must be one for the whole process.
+[[noreturn]] void raise(complex_demo::Complex value);
+
 }  // namespace consumer
 
 #endif
