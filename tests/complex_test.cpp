@@ -92,6 +92,42 @@ constexpr bool checkRow() {
 static_assert(std::apply([](auto... rows) { return (checkRow<decltype(rows)>() && ...); },
                          operator_table::Rows{}));
 
+// Each row's step with Complex gives, bit for bit, what its step by hand on
+// two doubles gives, over a few steps of its chain: an operator with a
+// wrong sign or part fails here, and the compiler names its row.
+template <typename Row>
+constexpr bool stepsAgreeWithTheHand() {
+  auto values = Row::start;
+  auto hand = Row::handStart;
+  for (int n = 0; n < 3; ++n) {
+    std::apply([](auto&... v) { Row::step(v...); }, values);
+    std::apply([](auto&... v) { Row::hand(v...); }, hand);
+  }
+  const auto withComplex = std::apply(
+      [](auto... c) {
+        return std::array<std::array<std::uint64_t, 2>, sizeof...(c)>{
+            {{std::bit_cast<std::uint64_t>(c.real), std::bit_cast<std::uint64_t>(c.imag)}...}};
+      },
+      values);
+  const auto byHand =
+      std::apply([](auto... d) { return std::array{std::bit_cast<std::uint64_t>(d)...}; }, hand);
+  static_assert(byHand.size() == 2 * withComplex.size(), "a row's hand has two doubles a value");
+  for (std::size_t n = 0; n < withComplex.size(); ++n) {
+    if (withComplex[n][0] != byHand[2 * n] || withComplex[n][1] != byHand[(2 * n) + 1]) {
+      return false;
+    }
+  }
+  return true;
+}
+template <typename Row>
+constexpr bool checkSteps() {
+  static_assert(stepsAgreeWithTheHand<Row>(),
+                "each row's step with Complex gives what its step by hand gives");
+  return true;
+}
+static_assert(std::apply([](auto... rows) { return (checkSteps<decltype(rows)>() && ...); },
+                         operator_table::Rows{}));
+
 // The table's rows are the type's whole arithmetic interface: each operator
 // below compiles exactly when the table has its row, so a new one without
 // its row stops the build here, and so does a row whose operator is gone.
