@@ -77,6 +77,13 @@ struct Overload<Result (*)(Operands...) noexcept> {
   static constexpr bool kYields =
       kInPlace && !kPostfix ? std::is_same_v<Result, Complex&> : !std::is_reference_v<Result>;
 };
+// A member changes its object in place (x += b as a member of Complex).
+template <typename Result, typename... Operands>
+struct Overload<Result (Complex::*)(Operands...) noexcept> {
+  static constexpr bool kIsNoexcept = true;
+  static constexpr bool kByValue = (!std::is_reference_v<Operands> && ...);
+  static constexpr bool kYields = std::is_same_v<Result, Complex&>;
+};
 
 template <typename Row>
 constexpr bool checkRow() {
@@ -113,7 +120,8 @@ constexpr bool stepsAgreeWithTheHand() {
       std::apply([](auto... d) { return std::array{std::bit_cast<std::uint64_t>(d)...}; }, hand);
   static_assert(byHand.size() == 2 * withComplex.size(), "a row's hand has two doubles a value");
   for (std::size_t n = 0; n < withComplex.size(); ++n) {
-    if (withComplex[n][0] != byHand[2 * n] || withComplex[n][1] != byHand[(2 * n) + 1]) {
+    if (withComplex.at(n).at(0) != byHand.at(2 * n) ||
+        withComplex.at(n).at(1) != byHand.at((2 * n) + 1)) {
       return false;
     }
   }
