@@ -40,6 +40,20 @@ install(EXPORT complex-demo-targets
   NAMESPACE complex-demo::
   DESTINATION ${package_dir}
   COMPONENT Development)
+# The module, where it was built, in an export file of its own, which the
+# package's config reads on CMake 3.28 and newer alone: an importer builds
+# the interface unit again with its own flags, so it is installed beside
+# the header.
+if(TARGET complex_demo_module)
+  install(TARGETS complex_demo_module EXPORT complex-demo-module-targets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    FILE_SET CXX_MODULES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo COMPONENT Development)
+  install(EXPORT complex-demo-module-targets
+    NAMESPACE complex-demo::
+    DESTINATION ${package_dir}
+    CXX_MODULES_DIRECTORY module
+    COMPONENT Development)
+endif()
 configure_package_config_file(cmake/complex-demo-config.cmake.in
   ${PROJECT_BINARY_DIR}/complex-demo-config.cmake
   INSTALL_DESTINATION ${package_dir})

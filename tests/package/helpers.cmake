@@ -434,3 +434,32 @@ endmacro()
 
 file(REMOVE_RECURSE "${here}")
 
+
+# import_way(ARGS...): tests/consumer/import, the program whose only use of
+# the library is import complex_demo;, configured with ARGS at CMake's
+# default C++ extensions and with them off, each build printing the
+# program's three lines.
+function(import_way)
+  foreach(extensions IN ITEMS default OFF)
+    set(choice "")
+    if(NOT extensions STREQUAL "default")
+      set(choice "-DCMAKE_CXX_EXTENSIONS=${extensions}")
+    endif()
+    set(build "${here}/extensions-${extensions}")
+    configure("${consumer}/import" "${build}" ${choice} ${ARGN})
+    build("${build}")
+    built_config("${build}" config)
+    include("${build}/built-${config}.cmake")
+    expect_prints("${importer}" "4+4i\n2-2i\n1+1i")
+  endforeach()
+  # An importer's flags meet the header's refusals, as an includer's do.
+  set(build "${here}/finite-math-only")
+  configure("${consumer}/import" "${build}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -ffinite-math-only" ${ARGN})
+  built_config("${build}" config)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --config "${config}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "Complex needs IEEE NaN and infinities")
+    message(FATAL_ERROR "an importer built with -ffinite-math-only was not refused by the header:\n${output}")
+  endif()
+  message(STATUS "an importer built with -ffinite-math-only is refused by the header")
+endfunction()
