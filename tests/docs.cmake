@@ -44,6 +44,11 @@ if(CHECK STREQUAL "names")
     list(TRANSFORM tests REPLACE "`" "")
     list(REMOVE_DUPLICATES tests)
     foreach(test IN LISTS tests)
+      # The module's tests (Module.) exist in a build that has it, where gate
+      # module runs this check.
+      if(test MATCHES "^Module[.]" AND NOT MODULE)
+        continue()
+      endif()
       if(NOT test IN_LIST listed)
         string(APPEND failures "${guide} names the test ${test}, which ctest -N does not list\n")
       endif()
@@ -96,10 +101,14 @@ if(CHECK STREQUAL "names")
 
 elseif(CHECK STREQUAL "reuse")
   file(READ "${ROOT}/docs/reuse.md" readme)
-  # Each way's lines stand in tests/consumer/CMakeLists.txt between
-  # "# way: WAY" and "# end", indented; the guide shows them unindented.
-  file(STRINGS "${ROOT}/tests/consumer/CMakeLists.txt" lines)
-  foreach(way IN ITEMS find_package add_subdirectory FetchContent install link)
+  # Each way's lines stand in a consumer's CMakeLists.txt between
+  # "# way: WAY" and "# end", maybe indented; the guide shows them unindented.
+  foreach(way IN ITEMS find_package add_subdirectory FetchContent install link import)
+    set(consumer "${ROOT}/tests/consumer/CMakeLists.txt")
+    if(way STREQUAL "import")
+      set(consumer "${ROOT}/tests/consumer/import/CMakeLists.txt")
+    endif()
+    file(STRINGS "${consumer}" lines)
     set(inside OFF)
     set(snippet "")
     foreach(line IN LISTS lines)
