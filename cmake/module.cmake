@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The type as a C++20 module, complex-demo::module (target
-# complex_demo_module), exporting module complex_demo: built where CMake
-# (3.28), the generator (Ninja 1.11, Visual Studio) and the compiler (clang
-# 16 with clang-scan-deps, g++ 14, MSVC 19.34) can build one, and nowhere
-# else, where nothing changes. Included from src/CMakeLists.txt.
+# complex_demo_module), exporting module complex_demo: it can be built
+# where CMake (3.28), the generator (Ninja 1.11, Visual Studio) and the
+# compiler (clang 16 with clang-scan-deps, g++ 14, MSVC 19.34) can build
+# one, and nowhere else, where nothing changes. It is built by default with
+# clang, the compiler it is tried with; with g++ and MSVC when asked for.
+# Included from src/CMakeLists.txt.
 set(complex_demo_module_lacks "")
 if(CMAKE_VERSION VERSION_LESS 3.28)
   list(APPEND complex_demo_module_lacks "CMake 3.28 or newer (this is ${CMAKE_VERSION})")
@@ -36,9 +38,9 @@ else()
   list(APPEND complex_demo_module_lacks
     "a compiler CMake scans modules with: clang++ 16, g++ 14, MSVC 19.34 (this is ${CMAKE_CXX_COMPILER_ID})")
 endif()
-set(complex_demo_module_default ON)
-if(complex_demo_module_lacks)
-  set(complex_demo_module_default OFF)
+set(complex_demo_module_default OFF)
+if(NOT complex_demo_module_lacks AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(complex_demo_module_default ON)
 endif()
 option(COMPLEX_DEMO_BUILD_MODULE "Build the C++20 module complex_demo (complex-demo::module)"
   ${complex_demo_module_default})
