@@ -85,20 +85,6 @@ struct Overload<Result (Complex::*)(Operands...) noexcept> {
   static constexpr bool kYields = std::is_same_v<Result, Complex&>;
 };
 
-template <typename Row>
-constexpr bool checkRow() {
-  using Signature = Overload<typename Row::Signature>;
-  static_assert(Signature::kIsNoexcept, "each operator's row names it noexcept");
-  static_assert(Signature::kByValue, "each operator's row takes its operands by value");
-  static_assert(Signature::kYields,
-                "each operator's row yields a new value, or the operand itself (prefix)");
-  static_assert(Row::template kHas<typename Row::Signature>,
-                "each operator has the overload its row names: operands by value, noexcept");
-  return true;
-}
-static_assert(std::apply([](auto... rows) { return (checkRow<decltype(rows)>() && ...); },
-                         operator_table::Rows{}));
-
 // Each row's step with Complex gives, bit for bit, what its step by hand on
 // two doubles gives, over a few steps of its chain: an operator with a
 // wrong sign or part fails here, and the compiler names its row.
@@ -128,12 +114,19 @@ constexpr bool stepsAgreeWithTheHand() {
   return true;
 }
 template <typename Row>
-constexpr bool checkSteps() {
+constexpr bool checkRow() {
+  using Signature = Overload<typename Row::Signature>;
+  static_assert(Signature::kIsNoexcept, "each operator's row names it noexcept");
+  static_assert(Signature::kByValue, "each operator's row takes its operands by value");
+  static_assert(Signature::kYields,
+                "each operator's row yields a new value, or the operand itself (prefix)");
+  static_assert(Row::template kHas<typename Row::Signature>,
+                "each operator has the overload its row names: operands by value, noexcept");
   static_assert(stepsAgreeWithTheHand<Row>(),
                 "each row's step with Complex gives what its step by hand gives");
   return true;
 }
-static_assert(std::apply([](auto... rows) { return (checkSteps<decltype(rows)>() && ...); },
+static_assert(std::apply([](auto... rows) { return (checkRow<decltype(rows)>() && ...); },
                          operator_table::Rows{}));
 
 // The table's rows are the type's whole arithmetic interface: each operator
