@@ -98,23 +98,17 @@ set_target_properties(complex_demo_module PROPERTIES EXPORT_NAME module OUTPUT_N
 # (clang: "GNU extensions was disabled in PCH file but is currently
 # enabled"). In a parent's build the module takes the parent's
 # CMAKE_CXX_EXTENSIONS, not this project's OFF, or else the compiler's
-# default; installed, it records none, and each importer's build of it
-# follows the importer.
+# default; installed, it records none, and the package's config gives it
+# the extensions of the directory that finds it (complex-demo-config.cmake).
+# With no parent's choice the value below is empty, which unsets the
+# property: the compiler's default.
+set_property(TARGET complex_demo_module PROPERTY CXX_EXTENSIONS ${complex_demo_parent_extensions})
 # complex_demo_importer(TARGET): TARGET imports the module, with its extensions.
 function(complex_demo_importer target)
   target_link_libraries(${target} PRIVATE complex_demo_module)
   set_property(TARGET ${target} PROPERTY CXX_SCAN_FOR_MODULES ON)
-  if(DEFINED complex_demo_parent_extensions)
-    set_property(TARGET ${target} PROPERTY CXX_EXTENSIONS ${complex_demo_parent_extensions})
-  else()
-    set_property(TARGET ${target} PROPERTY CXX_EXTENSIONS)
-  endif()
+  set_property(TARGET ${target} PROPERTY CXX_EXTENSIONS ${complex_demo_parent_extensions})
 endfunction()
-if(DEFINED complex_demo_parent_extensions)
-  set_property(TARGET complex_demo_module PROPERTY CXX_EXTENSIONS ${complex_demo_parent_extensions})
-else()
-  set_property(TARGET complex_demo_module PROPERTY CXX_EXTENSIONS)
-endif()
 
 # The program again, from main.cpp with import complex_demo; for its
 # #include of the header.
