@@ -3,8 +3,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 
 # COMPLEX_DEMO_BUILD_MODULE asked for with a generator that builds no
 # modules (Make) stops the configure, naming what is missing.
-if(NOT CMAKE_HOST_UNIX)
-  skip("Unix Makefiles, the generator this test asks for, is for Unix hosts")
+find_program(make_program make NO_CACHE)
+if(NOT CMAKE_HOST_UNIX OR NOT make_program)
+  skip("Unix Makefiles, the generator this test asks for, needs a Unix host and make")
   return()
 endif()
 set(build "${here}/build")
