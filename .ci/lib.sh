@@ -9,23 +9,34 @@ warned="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-s
   -Wnon-virtual-dtor -Wcast-align -Wdouble-promotion -Wformat=2 -Wnull-dereference
   -Wimplicit-fallthrough -Werror"
 
-# run_preset PRESET LABELS [FLAGS...]: the preset's configure, build and test
-# steps, as Visual Studio, VS Code or a user runs them, with only the CTest
-# tests whose label is one of LABELS (space-separated), or with every test,
-# as `ctest --preset PRESET` runs them, for LABELS "*". The warning set and
+# run_preset PRESET LABELS EXCEPT [FLAGS...]: the preset's configure, build
+# and test steps, as Visual Studio, VS Code or a user runs them, with only the
+# CTest tests whose label is one of LABELS (space-separated); for LABELS "*",
+# every test but those whose label is one of EXCEPT, which is every test, as
+# `ctest --preset PRESET` runs them, for an empty EXCEPT. The warning set and
 # FLAGS must be on the compile command of every source of ours, so that the
 # gate cannot pass with a build that is not the one it claims.
 run_preset() {
-  local name=$1 labels=$2
-  shift 2
+  local name=$1 labels=$2 except=$3
+  shift 3
   cmake --preset "$name"
   # Word splitting of $warned is the point: one flag a word.
   # shellcheck disable=SC2086
   compiled_with "out/$name" $warned "$@"
   cmake --build --preset "$name"
-  local only=(-L "^(${labels// /|})\$")
-  [ "$labels" != "*" ] || only=()
-  ctest --preset "$name" "${only[@]}" --parallel "$(nproc)"
+  if [ "$labels" != "*" ]; then
+    ctest --preset "$name" -L "^(${labels// /|})\$" --parallel "$(nproc)"
+    return
+  fi
+  local others=() count
+  [ -z "$except" ] || others=(-LE "^(${except// /|})\$")
+  count=$(ctest --preset "$name" -N "${others[@]}" | sed -n 's/^Total Tests: //p')
+  [ "${count:-0}" -gt 0 ] || { echo "preset $name has no test for the gate to run" >&2; return 1; }
+  local rest=(-LE "^(type|program${except:+|${except// /|}})\$")
+  # The type's and the program's tests first: the rest builds on the type, and
+  # fails with it, so a fault there ends the gate before the slow tests run.
+  ctest --preset "$name" -L '^(type|program)$' --no-tests=ignore --parallel "$(nproc)"
+  ctest --preset "$name" "${rest[@]}" --no-tests=ignore --parallel "$(nproc)"
 }
 
 # compiled_with BUILD FLAG...: every source under src/, tests/ and bench/ in
