@@ -2,7 +2,8 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 
 # What the tests add to the parent's cache is ours, or what
-# find_package(GTest) and find_package(Threads) record.
+# find_package(GTest) and find_package(Threads) record (FindGTest, where
+# GoogleTest has no config file, records where it looked for GoogleMock).
 foreach(tests IN ITEMS OFF ON)
   configure("${consumer}" "${here}/tests-${tests}" -DCOMPLEX_DEMO_FROM=add_subdirectory
     "-DCOMPLEX_DEMO_SOURCE_DIR=${SOURCE_DIR}" -DCOMPLEX_DEMO_BUILD_TESTS=${tests})
@@ -20,7 +21,7 @@ if(NOT listed MATCHES "ComplexDemo[.]PrintsTheThreeLines")
 endif()
 list(REMOVE_ITEM entries_ON ${entries_OFF})
 list(FILTER entries_ON EXCLUDE REGEX
-  "^(COMPLEX_DEMO_|GTest_DIR$|GTEST_|FIND_PACKAGE_MESSAGE_DETAILS_(GTest|Threads)$|CMAKE_HAVE_LIBC_PTHREAD$|CMAKE_HAVE_PTHREADS?_CREATE$|THREADS_)")
+  "^(COMPLEX_DEMO_|GTest_DIR$|GTEST_|GMOCK_|FIND_PACKAGE_MESSAGE_DETAILS_(GTest|Threads)$|CMAKE_HAVE_LIBC_PTHREAD$|CMAKE_HAVE_PTHREADS?_CREATE$|THREADS_)")
 if(entries_ON)
   message(FATAL_ERROR "our tests added these to the parent's cache: ${entries_ON}")
 endif()
