@@ -36,5 +36,15 @@ mkdir -p "$(dirname "$WINEPREFIX")"
       { echo "wine-run.sh: cannot make a wine prefix in $WINEPREFIX" >&2; exit 1; }
     touch "$ready"
   fi
+  # One server for the whole test run, kept for a minute after its last
+  # program. Wine's own stops as its last program ends, and a program
+  # started while it stops may fail to connect ("a wine server seems to be
+  # running, but I cannot connect to it"): on two cores, two fresh runs of
+  # the mingw32 tests in six did. The server's services start with its
+  # first program and hold that program's output, on which ctest waits, as
+  # long as the server lives; so they start here, with none of a test's.
+  if wineserver -p60 9>&- </dev/null >/dev/null 2>&1; then
+    wine cmd /c exit 0 9>&- </dev/null >/dev/null 2>&1 || true
+  fi
 ) 9>"$WINEPREFIX.lock"
 exec wine "$@"
