@@ -4,8 +4,9 @@
 # names   every test that the guides (README.md and the Markdown under docs/
 #         and bench/) name as `Suite.Name`, and every test an alternative's
 #         Expect line names, is in this build's ctest -N; every gate they name
-#         as gate `name` is in .ci/run's table, every file of the tree they
-#         name in backticks exists; each docs/alternatives patch
+#         as gate `name` is in .ci/run's table, and the gates they say
+#         `bash .ci/run --quick` runs are its quick list; every file of the
+#         tree they name in backticks exists; each docs/alternatives patch
 #         is shown in docs/design.md, and no other
 # reuse   docs/reuse.md's lines for other projects are those tests/consumer builds
 # links   every link of a guide to a file of the tree names one that exists,
@@ -35,6 +36,12 @@ if(CHECK STREQUAL "names")
   list(TRANSFORM table REPLACE "^  \"([a-z0-9-]+)\\|.*$" "\\1")
   if(NOT table)
     message(FATAL_ERROR ".ci/run has no table of gates")
+  endif()
+  file(STRINGS "${ROOT}/.ci/run" quick REGEX "^quick=\\(")
+  string(REGEX REPLACE "^quick=\\((.*)\\)$" "\\1" quick "${quick}")
+  separate_arguments(quick UNIX_COMMAND "${quick}")
+  if(NOT quick)
+    message(FATAL_ERROR ".ci/run has no quick list")
   endif()
 
   foreach(guide IN LISTS guides)
@@ -68,6 +75,14 @@ if(CHECK STREQUAL "names")
     foreach(gate IN LISTS gates)
       if(NOT gate IN_LIST table)
         string(APPEND failures "${guide} names the gate ${gate}, which .ci/run's table lacks\n")
+      endif()
+    endforeach()
+    string(REGEX MATCHALL "`bash \\.ci/run --quick` runs gates[^(.]*" said "${text}")
+    foreach(sentence IN LISTS said)
+      string(REGEX MATCHALL "`[a-z0-9-]+`" named "${sentence}")
+      list(TRANSFORM named REPLACE "`" "")
+      if(NOT named STREQUAL quick)
+        string(APPEND failures "${guide} says bash .ci/run --quick runs ${named}, where it runs ${quick}\n")
       endif()
     endforeach()
   endforeach()
