@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Compiles small programs against the header with the project's compiler and
 # checks which must build and which must be refused, and why.
-#   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src -DROWS=operator_table.h
+#   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src -DSPELLINGS=operator_spellings.h
 #         -DWORK_DIR=dir -DCHECK=name [-DCLANG=ON] -P compile_checks.cmake
 # CHECK is one of:
-#   nodiscard  a discarded result of each two-operand operator of the
-#              operator table (ROWS) is an error
-#              under -Werror, and the same expression used is not, nor is
-#              x++ as a statement
+#   nodiscard  of the operators that SPELLINGS names, those that Complex has
+#              warn when their result is discarded exactly where they
+#              yield a new value (a + b@ warns, x++@ and x += b@ do not),
+#              and none warns when its result is used
 #   x87        double arithmetic on the x87 is refused, with the flags to use
 #   fast-math  -ffast-math and the flags that give up part of IEEE 754 are
 #              refused, each by a message that names it
@@ -78,29 +78,109 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 set(empty "int main() { return 0@ }")
 
 if(CHECK STREQUAL "nodiscard")
-  set(operands "[[maybe_unused]] Complex a, [[maybe_unused]] Complex b, [[maybe_unused]] double d")
-  # The two-operand rows of the operator table.
-  file(STRINGS "${ROWS}" expressions REGEX "^ *static constexpr std::string_view expression = \"[abd] [^ ]+ [abd]\";")
-  list(TRANSFORM expressions REPLACE "^.*= \"(.*)\";$" "\\1")
-  if(NOT expressions)
-    message(FATAL_ERROR "${ROWS} has no two-operand row")
-  endif()
-  foreach(expression IN LISTS expressions)
-    # Each case is named for its expression, in words a file name can hold.
-    set(name "${expression}")
-    foreach(pair IN ITEMS "+|plus" "-|minus" "*|times" "/|over" "==|equals" "<|less" ">|greater")
-      string(REPLACE "|" ";" pair "${pair}")
-      list(GET pair 0 symbol)
-      list(GET pair 1 word)
-      string(REPLACE "${symbol}" "${word}" name "${name}")
-    endforeach()
-    string(MAKE_C_IDENTIFIER "${name}" name)
-    compile(used_${name} "auto f(${operands}) { return ${expression}@ }" EXPECT ok WERROR)
-    compile(discarded_${name} "void f(${operands}) { ${expression}@ }"
-      EXPECT refused MATCH "nodiscard|unused-result" WERROR)
+  # The spellings the checks know (SPELLINGS), as the preprocessor expands
+  # them, each into a line of its own.
+  set(kinds NEW UNARY COMPARE REWRITTEN COMPOUND PREFIX POSTFIX INSERT)
+  set(list "#include \"${SPELLINGS}\"\n")
+  foreach(kind IN LISTS kinds)
+    string(APPEND list "#define COMPLEX_DEMO_${kind}(op, ...) COMPLEX_DEMO_SPELLING(${kind}, op, __VA_ARGS__)\n")
   endforeach()
-  # x++ on its own is the usual statement; only its old value goes unused.
-  compile(postfix_statements "void f(Complex& x) { x++@ x--@ }" EXPECT ok WERROR)
+  list(JOIN kinds ", COMPLEX_DEMO_" arguments)
+  string(APPEND list "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_${arguments})\n")
+  file(WRITE "${WORK_DIR}/spellings.cpp" "${list}")
+  execute_process(COMMAND ${CXX} -E -P "${WORK_DIR}/spellings.cpp"
+    RESULT_VARIABLE status OUTPUT_VARIABLE spellings ERROR_VARIABLE errors)
+  string(REGEX MATCHALL "COMPLEX_DEMO_SPELLING\\([^)]*\\)" spellings "${spellings}")
+  if(NOT status EQUAL 0 OR NOT spellings)
+    message(FATAL_ERROR "${SPELLINGS} lists no operator:\n${errors}")
+  endif()
+  # Two lines each, in one file: the expression as a statement of its own,
+  # whose discarded result must warn exactly for an operator that yields a
+  # new value, and its result used, which must not warn. has<T>() warns
+  # where Complex has the operator at all.
+  set(code "#include <ostream>\n#include \"Complex.h\"\nusing complex_demo::Complex@\n")
+  string(APPEND code "template <class T> [[deprecated(\"has\")]] constexpr void has() {}\n")
+  set(signature "[[maybe_unused]] T a, [[maybe_unused]] T b, [[maybe_unused]] double d, [[maybe_unused]] std::ostream& out")
+  set(instances "")
+  set(names "")
+  set(expressions "")
+  set(yields_new "")
+  set(yields_operand "")
+  set(n 0)
+  foreach(spelling IN LISTS spellings)
+    set(pattern "^COMPLEX_DEMO_SPELLING\\( *([A-Z]+) *, *([^ ,]+) *, *([a-z]*) *,? *([a-z]*) *\\)$")
+    string(REGEX REPLACE "${pattern}" "\\1" kind "${spelling}")
+    string(REGEX REPLACE "${pattern}" "\\2" op "${spelling}")
+    string(REGEX REPLACE "${pattern}" "\\3" left "${spelling}")
+    string(REGEX REPLACE "${pattern}" "\\4" right "${spelling}")
+    if(kind MATCHES "^(NEW|COMPARE|REWRITTEN)$")
+      set(expression "${left} ${op} ${right}")
+    elseif(kind STREQUAL "COMPOUND")
+      set(expression "a ${op} ${left}")
+    elseif(kind MATCHES "^(UNARY|PREFIX)$")
+      set(expression "${op}a")
+    elseif(kind STREQUAL "POSTFIX")
+      set(expression "a${op}")
+    else()
+      set(expression "out ${op} a")
+    endif()
+    list(APPEND names "operator${op} (${expression})")
+    list(APPEND expressions "${expression}")
+    # A rewritten a != b is !(a == b), whose discarded result g++ does not
+    # warn of: it may warn or not.
+    if(kind MATCHES "^(NEW|UNARY|COMPARE)$")
+      list(APPEND yields_new ${n})
+    elseif(kind MATCHES "^(COMPOUND|PREFIX|POSTFIX|INSERT)$")
+      list(APPEND yields_operand ${n})
+    endif()
+    string(APPEND code "template <class T> void discard${n}(${signature}) { if constexpr (requires { ${expression}@ }) { has<T>()@ ${expression}@ } }\n")
+    string(APPEND code "template <class T> void use${n}(${signature}) { if constexpr (requires { ${expression}@ }) { [[maybe_unused]] auto&& used = ${expression}@ } }\n")
+    string(APPEND instances "template void discard${n}<Complex>(Complex, Complex, double, std::ostream&)@\n")
+    string(APPEND instances "template void use${n}<Complex>(Complex, Complex, double, std::ostream&)@\n")
+    math(EXPR n "${n} + 1")
+  endforeach()
+  string(REPLACE "@" ";" code "${code}${instances}")
+  file(WRITE "${WORK_DIR}/discarded.cpp" "${code}")
+  execute_process(
+    COMMAND ${CXX} -std=c++20 ${build_flags} -fsyntax-only -Wall -Wextra "-I${INCLUDE_DIR}"
+      "${WORK_DIR}/discarded.cpp"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${WORK_DIR}/discarded.cpp should compile, but:\n${output}")
+  endif()
+  # Four lines of header, then discard N on line 5 + 2N and use N after it.
+  string(REGEX MATCHALL "discarded[.]cpp:[0-9]+:[0-9]+: warning: [^\n]*" warnings "${output}")
+  set(found "")
+  set(warned "")
+  foreach(warning IN LISTS warnings)
+    string(REGEX REPLACE "^discarded[.]cpp:([0-9]+):.*$" "\\1" line "${warning}")
+    math(EXPR index "(${line} - 5) / 2")
+    math(EXPR used "(${line} - 5) % 2")
+    list(GET names ${index} name)
+    if(used)
+      string(APPEND failures "${name}: its result used warns:\n  ${warning}\n")
+    elseif(warning MATCHES "deprecated")
+      list(APPEND found ${index})
+    elseif(warning MATCHES "nodiscard|unused-result|unused-comparison")
+      list(APPEND warned ${index})
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "Complex has none of the operators ${SPELLINGS} lists:\n${output}")
+  endif()
+  foreach(index IN LISTS found)
+    list(GET names ${index} name)
+    list(GET expressions ${index} expression)
+    list(FIND yields_new ${index} new)
+    list(FIND yields_operand ${index} operand)
+    list(FIND warned ${index} warns)
+    if(NOT new EQUAL -1 AND warns EQUAL -1)
+      string(APPEND failures "${name} is not [[nodiscard]]: it yields a new value, which ${expression}@ on a line of its own throws away unseen (docs/design.md#5-nodiscard-on-the-two-operand-operators-not-on-postfix)\n")
+    elseif(NOT operand EQUAL -1 AND NOT warns EQUAL -1)
+      string(APPEND failures "${name} is [[nodiscard]], but ${expression}@ on a line of its own is how it is used: it changes its operand, and what it yields may go unused (docs/design.md#5-nodiscard-on-the-two-operand-operators-not-on-postfix)\n")
+    endif()
+  endforeach()
+  string(REPLACE "@" ";" failures "${failures}")
 elseif(CHECK STREQUAL "x87")
   # g++ takes -mfpmath=387 on 64-bit x86 too; clang++ only for 32-bit.
   set(fix "-msse2 -mfpmath=sse")
@@ -189,6 +269,8 @@ else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()
 
+# The failures first, as they are, so that the first line names the case.
 if(failures)
-  message(FATAL_ERROR "${failures}")
+  message(NOTICE "${failures}")
+  message(FATAL_ERROR "the cases above fail")
 endif()

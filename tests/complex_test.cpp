@@ -55,36 +55,6 @@ static_assert(!std::is_convertible_v<double, Complex>, "a double does not conver
 // `Complex c;` compile with both parts indeterminate.
 static_assert(!std::is_default_constructible_v<Complex>, "Complex has no default constructor");
 
-// Each row of the operator table names its overload's exact signature,
-// which must keep the type's conventions (operands by value but the one an
-// in-place operator changes, noexcept, a new value from the two-operand and
-// postfix forms, the operand itself from the prefix forms), and the type
-// must have that overload: one that took an operand by reference, or lost
-// noexcept, is another signature.
-template <typename Signature>
-struct Overload {
-  static constexpr bool kIsNoexcept = false;
-  static constexpr bool kByValue = false;
-  static constexpr bool kYields = false;
-};
-template <typename Result, typename... Operands>
-struct Overload<Result (*)(Operands...) noexcept> {
-  static constexpr bool kIsNoexcept = true;
-  static constexpr bool kInPlace = (std::is_same_v<Operands, Complex&> || ...);
-  static constexpr bool kByValue =
-      ((!std::is_reference_v<Operands> || std::is_same_v<Operands, Complex&>) && ...);
-  static constexpr bool kPostfix = (std::is_same_v<Operands, int> || ...);
-  static constexpr bool kYields =
-      kInPlace && !kPostfix ? std::is_same_v<Result, Complex&> : !std::is_reference_v<Result>;
-};
-// A member changes its object in place (x += b as a member of Complex).
-template <typename Result, typename... Operands>
-struct Overload<Result (Complex::*)(Operands...) noexcept> {
-  static constexpr bool kIsNoexcept = true;
-  static constexpr bool kByValue = (!std::is_reference_v<Operands> && ...);
-  static constexpr bool kYields = std::is_same_v<Result, Complex&>;
-};
-
 // Each row's step with Complex gives, bit for bit, what its step by hand on
 // two doubles gives, over a few steps of its chain: an operator with a
 // wrong sign or part fails here, and the compiler names its row.
@@ -113,60 +83,16 @@ constexpr bool stepsAgreeWithTheHand() {
   }
   return true;
 }
+// The operator table's rows are the operators the benchmark and the
+// instruction count time, whose steps must be the operators' own.
 template <typename Row>
-constexpr bool checkRow() {
-  using Signature = Overload<typename Row::Signature>;
-  static_assert(Signature::kIsNoexcept, "each operator's row names it noexcept");
-  static_assert(Signature::kByValue, "each operator's row takes its operands by value");
-  static_assert(Signature::kYields,
-                "each operator's row yields a new value, or the operand itself (prefix)");
-  static_assert(Row::template kHas<typename Row::Signature>,
-                "each operator has the overload its row names: operands by value, noexcept");
+constexpr bool checkSteps() {
   static_assert(stepsAgreeWithTheHand<Row>(),
                 "each row's step with Complex gives what its step by hand gives");
   return true;
 }
-static_assert(std::apply([](auto... rows) { return (checkRow<decltype(rows)>() && ...); },
+static_assert(std::apply([](auto... rows) { return (checkSteps<decltype(rows)>() && ...); },
                          operator_table::Rows{}));
-
-// The table's rows are the type's whole arithmetic interface: each operator
-// below compiles exactly when the table has its row, so a new one without
-// its row stops the build here, and so does a row whose operator is gone.
-template <typename T>
-concept Multiplies = requires(T a, T b) {
-  { a* b };
-};
-template <typename T>
-concept Negates = requires(T a) {
-  { -a };
-};
-template <typename T>
-concept AddAssigns = requires(T a, T b) {
-  { a += b };
-};
-template <typename T>
-concept Compares = requires(T a, T b) {
-  { a == b };
-};
-template <typename T>
-concept Inserts = requires(T a, std::ostream& out) {
-  { out << a };
-};
-// double has them all, so a slip in a concept cannot make the checks pass.
-static_assert(Multiplies<double> && Negates<double> && AddAssigns<double> && Compares<double> &&
-                  Inserts<double>,
-              "the concepts hold for double");
-using operator_table::hasRow;
-static_assert(Multiplies<Complex> == hasRow("a * b"),
-              "Complex has operator* exactly when the table has a * b");
-static_assert(Negates<Complex> == hasRow("-a"),
-              "Complex has unary operator- exactly when the table has -a");
-static_assert(AddAssigns<Complex> == hasRow("a += b"),
-              "Complex has operator+= exactly when the table has a += b");
-static_assert(Compares<Complex> == hasRow("a == b"),
-              "Complex has operator== exactly when the table has a == b");
-static_assert(Inserts<Complex> == hasRow("out << a"),
-              "Complex has operator<< exactly when the table has out << a");
 
 constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;

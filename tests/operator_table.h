@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The type's operators, one row each: the table the tests, the benchmark
-// and the instruction count read, so that a new operator is its row here.
-// A row has its name (the benchmark's and the instruction count's), the
-// expression it is written as, the exact signature of its overload, which
-// the tests hold to the type's conventions (operands by value, noexcept,
-// what the in-place forms yield) and to the operator the type has (kHas),
-// and a step of a chain of dependent operations, with Complex and by hand
-// on two doubles, with the values each chain starts from.
+// The operators the benchmark and the instruction count time, one row
+// each: its name (theirs), the expression it is written as, and a step of a
+// chain of dependent operations, with Complex and by hand on two doubles,
+// with the values each chain starts from. The type's tests hold each row's
+// step with Complex to its step by hand, bit for bit. The rules every
+// operator is held to do not come from here: they find the operators in the
+// header (operator_rules.cpp).
 #ifndef COMPLEX_DEMO_TESTS_OPERATOR_TABLE_H
 #define COMPLEX_DEMO_TESTS_OPERATOR_TABLE_H
 
@@ -37,9 +36,6 @@ inline constexpr std::tuple kOneAndSumHand{1.0, 1.0, 0.0, 0.0};
 struct AddValue {
   static constexpr std::string_view name = "AddValue";
   static constexpr std::string_view expression = "a + b";
-  using Signature = Complex (*)(Complex, Complex) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator+); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = c + kW; }
@@ -52,9 +48,6 @@ struct AddValue {
 struct SubValue {
   static constexpr std::string_view name = "SubValue";
   static constexpr std::string_view expression = "a - b";
-  using Signature = Complex (*)(Complex, Complex) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator-); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = c - kW; }
@@ -67,9 +60,6 @@ struct SubValue {
 struct ValuePlusDouble {
   static constexpr std::string_view name = "ValuePlusDouble";
   static constexpr std::string_view expression = "a + d";
-  using Signature = Complex (*)(Complex, double) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator+); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = c + kDouble; }
@@ -79,9 +69,6 @@ struct ValuePlusDouble {
 struct DoublePlusValue {
   static constexpr std::string_view name = "DoublePlusValue";
   static constexpr std::string_view expression = "d + a";
-  using Signature = Complex (*)(double, Complex) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator+); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = kDouble + c; }
@@ -91,9 +78,6 @@ struct DoublePlusValue {
 struct ValueMinusDouble {
   static constexpr std::string_view name = "ValueMinusDouble";
   static constexpr std::string_view expression = "a - d";
-  using Signature = Complex (*)(Complex, double) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator-); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = c - kDouble; }
@@ -103,9 +87,6 @@ struct ValueMinusDouble {
 struct DoubleMinusValue {
   static constexpr std::string_view name = "DoubleMinusValue";
   static constexpr std::string_view expression = "d - a";
-  using Signature = Complex (*)(double, Complex) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator-); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { c = kDouble - c; }
@@ -118,9 +99,6 @@ struct DoubleMinusValue {
 struct PrefixIncrement {
   static constexpr std::string_view name = "PrefixIncrement";
   static constexpr std::string_view expression = "++x";
-  using Signature = Complex& (*)(Complex&) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator++); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { ++c; }
@@ -133,9 +111,6 @@ struct PrefixIncrement {
 struct PrefixDecrement {
   static constexpr std::string_view name = "PrefixDecrement";
   static constexpr std::string_view expression = "--x";
-  using Signature = Complex& (*)(Complex&) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator--); };
   static constexpr auto start = kOneValue;
   static constexpr auto handStart = kOneHand;
   static constexpr void step(Complex& c) { --c; }
@@ -148,9 +123,6 @@ struct PrefixDecrement {
 struct PostfixIncrement {
   static constexpr std::string_view name = "PostfixIncrement";
   static constexpr std::string_view expression = "x++";
-  using Signature = Complex (*)(Complex&, int) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator++); };
   static constexpr auto start = kOneAndSum;
   static constexpr auto handStart = kOneAndSumHand;
   static constexpr void step(Complex& c, Complex& sum) { sum = sum + c++; }
@@ -165,9 +137,6 @@ struct PostfixIncrement {
 struct PostfixDecrement {
   static constexpr std::string_view name = "PostfixDecrement";
   static constexpr std::string_view expression = "x--";
-  using Signature = Complex (*)(Complex&, int) noexcept;
-  template <typename S>
-  static constexpr bool kHas = requires { static_cast<S>(&complex_demo::operator--); };
   static constexpr auto start = kOneAndSum;
   static constexpr auto handStart = kOneAndSumHand;
   static constexpr void step(Complex& c, Complex& sum) { sum = sum + c--; }
@@ -183,13 +152,6 @@ struct PostfixDecrement {
 using Rows = std::tuple<AddValue, SubValue, ValuePlusDouble, DoublePlusValue, ValueMinusDouble,
                         DoubleMinusValue, PrefixIncrement, PrefixDecrement, PostfixIncrement,
                         PostfixDecrement>;
-
-// True when a row is written as expression.
-constexpr bool hasRow(std::string_view expression) {
-  return std::apply(
-      [expression](auto... rows) { return ((decltype(rows)::expression == expression) || ...); },
-      Rows{});
-}
 
 }  // namespace operator_table
 
