@@ -2,9 +2,11 @@
 # Compiles small programs against the header with the project's compiler and
 # checks which must build and which must be refused, and why.
 #   cmake -DCXX=compiler "-DFLAGS=the build's flags" -DINCLUDE_DIR=src -DSPELLINGS=operator_spellings.h
+#         -DHEADERS=operator_headers.h
 #         -DWORK_DIR=dir -DCHECK=name [-DCLANG=ON] -P compile_checks.cmake
 # CHECK is one of:
 #   nodiscard  of the operators that SPELLINGS names, those that Complex has
+#              in the headers HEADERS includes
 #              warn when their result is discarded exactly where they
 #              yield a new value (a + b@ warns, x++@ and x += b@ do not),
 #              and none warns when its result is used
@@ -98,7 +100,7 @@ if(CHECK STREQUAL "nodiscard")
   # whose discarded result must warn exactly for an operator that yields a
   # new value, and its result used, which must not warn. has<T>() warns
   # where Complex has the operator at all.
-  set(code "#include <ostream>\n#include \"Complex.h\"\nusing complex_demo::Complex@\n")
+  set(code "#include <ostream>\n#include \"${HEADERS}\"\nusing complex_demo::Complex@\n")
   string(APPEND code "template <class T> [[deprecated(\"has\")]] constexpr void has() {}\n")
   set(signature "[[maybe_unused]] T a, [[maybe_unused]] T b, [[maybe_unused]] double d, [[maybe_unused]] std::ostream& out")
   set(instances "")

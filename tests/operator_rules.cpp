@@ -21,6 +21,7 @@
 
 #include "Complex.h"
 #include "complex_case.h"
+#include "operator_headers.h"
 #include "operator_spellings.h"
 
 // The rules are made by macros: an operator's token can be spelt nowhere
