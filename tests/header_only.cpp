@@ -10,8 +10,8 @@ namespace {
 
 using complex_demo::Complex;
 
-// True, having computed expression where Complex has it, with a and b
-// Complex values and d a double, each a copy of its own.
+// Computes expression where Complex has it, with a and b Complex values and
+// d a double, each a copy of its own.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): an operator's token is spelt only in a macro
 #define COMPLEX_DEMO_USES(expression)                                 \
   [](auto a, auto b, auto d) constexpr {                              \
@@ -19,8 +19,7 @@ using complex_demo::Complex;
       static_cast<void>(expression);                                  \
     }                                                                 \
     static_cast<void>(a), static_cast<void>(b), static_cast<void>(d); \
-    return true;                                                      \
-  }(Complex(1.0, 2.0), Complex(3.0, -5.0), 2.0)&&
+  }(Complex(1.0, 2.0), Complex(3.0, -5.0), 2.0);
 #define COMPLEX_DEMO_USES_NEW(op, l, r) COMPLEX_DEMO_USES(l op r)
 #define COMPLEX_DEMO_USES_ONE(op) COMPLEX_DEMO_USES(op a)
 #define COMPLEX_DEMO_USES_COMPOUND(op, r) COMPLEX_DEMO_USES(a op r)
@@ -28,12 +27,14 @@ using complex_demo::Complex;
 #define COMPLEX_DEMO_USES_NONE(op)
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
-static_assert(COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_USES_NEW, COMPLEX_DEMO_USES_ONE,
-                                              COMPLEX_DEMO_USES_NEW, COMPLEX_DEMO_USES_NEW,
-                                              COMPLEX_DEMO_USES_COMPOUND, COMPLEX_DEMO_USES_ONE,
-                                              COMPLEX_DEMO_USES_POSTFIX,
-                                              COMPLEX_DEMO_USES_NONE) true,
-              "every operator Complex has works in a constant expression");
+constexpr bool usesEveryOperator() {
+  COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_USES_NEW, COMPLEX_DEMO_USES_ONE,
+                                  COMPLEX_DEMO_USES_NEW, COMPLEX_DEMO_USES_NEW,
+                                  COMPLEX_DEMO_USES_COMPOUND, COMPLEX_DEMO_USES_ONE,
+                                  COMPLEX_DEMO_USES_POSTFIX, COMPLEX_DEMO_USES_NONE)
+  return true;
+}
+static_assert(usesEveryOperator(), "every operator Complex has works in a constant expression");
 static_assert(COMPLEX_DEMO_VERSION >= 20000);
 
 }  // namespace

@@ -459,7 +459,10 @@ std::string wrongOperand(const Case& row, const Outcome& got) {
 TEST(ComplexCases, EachGivesWhatItSays) {
   const std::vector<Case> all = complex_cases::cases();
   for (std::size_t n = 0; n < all.size(); ++n) {
-    EXPECT_TRUE(holds(all[n])) << "case " << n + 1 << " of tests/complex_cases.cpp";
+    const ::testing::AssertionResult result = holds(all[n]);
+    if (!result) {
+      ADD_FAILURE() << "case " << n + 1 << " of tests/complex_cases.cpp: " << result.message();
+    }
   }
 }
 
@@ -470,8 +473,9 @@ TEST(ComplexCases, EveryOperatorHasCases) {
     for (const Case& row : all) {
       named = named || known.expression == row.expression;
     }
-    EXPECT_TRUE(!known.has || named)
-        << known.name << " has no case in tests/complex_cases.cpp: add one for "
-        << known.expression;
+    if (known.has && !named) {
+      ADD_FAILURE() << known.name << " has no case in tests/complex_cases.cpp: add one for "
+                    << known.expression;
+    }
   }
 }
