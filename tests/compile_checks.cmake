@@ -34,7 +34,7 @@ function(compile name code)
   cmake_parse_arguments(PARSE_ARGV 2 arg "WERROR" "EXPECT;MATCH" "FLAGS")
   set(source "${WORK_DIR}/${name}.cpp")
   string(REPLACE "@" ";" code "${code}")
-  file(WRITE "${source}" "#include \"Complex.h\"\nusing complex_demo::Complex;\n${code}\n")
+  file(WRITE "${source}" "${prelude}${code}\n")
   set(flags ${arg_FLAGS})
   if(arg_EXPECT STREQUAL "ok" OR arg_WERROR)
     set(flags ${build_flags} ${arg_FLAGS})
@@ -77,6 +77,7 @@ function(probe name)
 endfunction()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
+set(prelude "#include \"Complex.h\"\nusing complex_demo::Complex;\n")
 set(empty "int main() { return 0@ }")
 
 if(CHECK STREQUAL "nodiscard")
@@ -184,6 +185,10 @@ if(CHECK STREQUAL "nodiscard")
   endforeach()
   string(REPLACE "@" ";" failures "${failures}")
 elseif(CHECK STREQUAL "x87")
+  # The refusals alone, as the header includes them around its declarations:
+  # -m32 needs the 32-bit C library's headers for any standard header that
+  # the header, or a student's operator, may include.
+  set(prelude "#include \"ComplexPlatform.h\"\n#include \"ComplexPlatform.h\"\n")
   # g++ takes -mfpmath=387 on 64-bit x86 too; clang++ only for 32-bit.
   set(fix "-msse2 -mfpmath=sse")
   # Either compiler takes -mno-sse2 on x86-64, where MinGW's i686 g++, for
