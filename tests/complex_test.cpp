@@ -30,8 +30,9 @@
 using complex_demo::Complex;
 
 // The header's version is the CMake project's.
-static_assert(COMPLEX_DEMO_VERSION == COMPLEX_DEMO_PROJECT_VERSION,
-              "COMPLEX_DEMO_VERSION in Complex.h differs from the version in CMakeLists.txt");
+static_assert(
+    COMPLEX_DEMO_VERSION == COMPLEX_DEMO_PROJECT_VERSION,
+    "COMPLEX_DEMO_VERSION in ComplexPlatform.h differs from the version in CMakeLists.txt");
 
 namespace {
 
