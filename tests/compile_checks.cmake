@@ -82,21 +82,44 @@ set(empty "int main() { return 0@ }")
 
 if(CHECK STREQUAL "nodiscard")
   # The spellings the checks know (SPELLINGS), as the preprocessor expands
-  # them, each into a line of its own.
-  set(kinds NEW UNARY COMPARE REWRITTEN COMPOUND PREFIX POSTFIX INSERT)
-  set(list "#include \"${SPELLINGS}\"\n")
-  foreach(kind IN LISTS kinds)
-    string(APPEND list "#define COMPLEX_DEMO_${kind}(op, ...) COMPLEX_DEMO_SPELLING(${kind}, op, __VA_ARGS__)\n")
+  # them: for each, its kind, name, expression and the two messages of
+  # operator_messages.h beside it, in string literals.
+  get_filename_component(tests "${SPELLINGS}" DIRECTORY)
+  set(list "#include \"${SPELLINGS}\"\n#include \"${tests}/operator_messages.h\"\n")
+  foreach(kind_text IN ITEMS "NEW|op, l, r|NEW(op, l, r)" "UNARY|op|UNARY(op)"
+      "COMPARE|op, l, r|NEW(op, l, r)" "REWRITTEN|op, l, r|NEW(op, l, r)"
+      "COMPOUND|op, r|COMPOUND(op, r)" "PREFIX|op|PREFIX(op)" "POSTFIX|op|POSTFIX(op)"
+      "INSERT|op|INSERT(op)")
+    string(REPLACE "|" ";" kind_text "${kind_text}")
+    list(GET kind_text 0 kind)
+    list(GET kind_text 1 parameters)
+    list(GET kind_text 2 text)
+    set(text "COMPLEX_DEMO_TEXT_${text}")
+    set(name "COMPLEX_DEMO_NAME(op, ${text})")
+    string(APPEND list "#define COMPLEX_DEMO_${kind}(${parameters}) COMPLEX_DEMO_SPELLING ${kind} "
+      "@ ${name} @ ${text} @ COMPLEX_DEMO_SAYS_NOT_NODISCARD(${name}, ${text}) "
+      "@ COMPLEX_DEMO_SAYS_NODISCARD(${name}, ${text}) @\n")
   endforeach()
-  list(JOIN kinds ", COMPLEX_DEMO_" arguments)
-  string(APPEND list "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_${arguments})\n")
+  string(APPEND list "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_NEW, COMPLEX_DEMO_UNARY, "
+    "COMPLEX_DEMO_COMPARE, COMPLEX_DEMO_REWRITTEN, COMPLEX_DEMO_COMPOUND, COMPLEX_DEMO_PREFIX, "
+    "COMPLEX_DEMO_POSTFIX, COMPLEX_DEMO_INSERT)\n")
   file(WRITE "${WORK_DIR}/spellings.cpp" "${list}")
   execute_process(COMMAND ${CXX} -E -P "${WORK_DIR}/spellings.cpp"
     RESULT_VARIABLE status OUTPUT_VARIABLE spellings ERROR_VARIABLE errors)
-  string(REGEX MATCHALL "COMPLEX_DEMO_SPELLING\\([^)]*\\)" spellings "${spellings}")
+  # The messages hold ";", which a CMake list would take apart.
+  string(REPLACE ";" "<semicolon>" spellings "${spellings}")
+  string(REGEX MATCHALL "COMPLEX_DEMO_SPELLING [A-Z]+ @[^@]*@[^@]*@[^@]*@[^@]*@" spellings "${spellings}")
   if(NOT status EQUAL 0 OR NOT spellings)
     message(FATAL_ERROR "${SPELLINGS} lists no operator:\n${errors}")
   endif()
+  # literal(TEXT VARIABLE): the string literals of TEXT, joined, as the
+  # compiler joins them.
+  function(literal text variable)
+    string(REGEX MATCHALL "\"[^\"]*\"" pieces "${text}")
+    string(REPLACE "\"" "" joined "${pieces}")
+    string(REPLACE ";" "" joined "${joined}")
+    set(${variable} "${joined}" PARENT_SCOPE)
+  endfunction()
   # Two lines each, in one file: the expression as a statement of its own,
   # whose discarded result must warn exactly for an operator that yields a
   # new value, and its result used, which must not warn. has<T>() warns
@@ -109,26 +132,25 @@ if(CHECK STREQUAL "nodiscard")
   set(expressions "")
   set(yields_new "")
   set(yields_operand "")
+  set(says_new "")
+  set(says_operand "")
   set(n 0)
   foreach(spelling IN LISTS spellings)
-    set(pattern "^COMPLEX_DEMO_SPELLING\\( *([A-Z]+) *, *([^ ,]+) *, *([a-z]*) *,? *([a-z]*) *\\)$")
-    string(REGEX REPLACE "${pattern}" "\\1" kind "${spelling}")
-    string(REGEX REPLACE "${pattern}" "\\2" op "${spelling}")
-    string(REGEX REPLACE "${pattern}" "\\3" left "${spelling}")
-    string(REGEX REPLACE "${pattern}" "\\4" right "${spelling}")
-    if(kind MATCHES "^(NEW|COMPARE|REWRITTEN)$")
-      set(expression "${left} ${op} ${right}")
-    elseif(kind STREQUAL "COMPOUND")
-      set(expression "a ${op} ${left}")
-    elseif(kind MATCHES "^(UNARY|PREFIX)$")
-      set(expression "${op}a")
-    elseif(kind STREQUAL "POSTFIX")
-      set(expression "a${op}")
-    else()
-      set(expression "out ${op} a")
-    endif()
-    list(APPEND names "operator${op} (${expression})")
+    string(REGEX REPLACE "^COMPLEX_DEMO_SPELLING ([A-Z]+) .*$" "\\1" kind "${spelling}")
+    string(REGEX REPLACE "@$" "" fields "${spelling}")
+    string(REPLACE "@" ";" fields "${fields}")
+    list(GET fields 1 name)
+    list(GET fields 2 expression)
+    list(GET fields 3 not_nodiscard)
+    list(GET fields 4 nodiscard)
+    literal("${name}" name)
+    literal("${expression}" expression)
+    literal("${not_nodiscard}" not_nodiscard)
+    literal("${nodiscard}" nodiscard)
+    list(APPEND names "${name}")
     list(APPEND expressions "${expression}")
+    list(APPEND says_new "${not_nodiscard}")
+    list(APPEND says_operand "${nodiscard}")
     # A rewritten a != b is !(a == b), whose discarded result g++ does not
     # warn of: it may warn or not.
     if(kind MATCHES "^(NEW|UNARY|COMPARE)$")
@@ -178,12 +200,14 @@ if(CHECK STREQUAL "nodiscard")
     list(FIND yields_operand ${index} operand)
     list(FIND warned ${index} warns)
     if(NOT new EQUAL -1 AND warns EQUAL -1)
-      string(APPEND failures "${name} is not [[nodiscard]]: it yields a new value, which ${expression}@ on a line of its own throws away unseen (docs/design.md#5-nodiscard-on-the-two-operand-operators-not-on-postfix)\n")
+      list(GET says_new ${index} says)
+      string(APPEND failures "${says}\n")
     elseif(NOT operand EQUAL -1 AND NOT warns EQUAL -1)
-      string(APPEND failures "${name} is [[nodiscard]], but ${expression}@ on a line of its own is how it is used: it changes its operand, and what it yields may go unused (docs/design.md#5-nodiscard-on-the-two-operand-operators-not-on-postfix)\n")
+      list(GET says_operand ${index} says)
+      string(APPEND failures "${says}\n")
     endif()
   endforeach()
-  string(REPLACE "@" ";" failures "${failures}")
+  string(REPLACE "<semicolon>" ";" failures "${failures}")
 elseif(CHECK STREQUAL "x87")
   # The refusals alone, as the header includes them around its declarations:
   # -m32 needs the 32-bit C library's headers for any standard header that

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Holds the guides to the tree as it is.
-#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config -DCHECK=names|reuse|links|figures|tour -P docs.cmake
+#   cmake -DROOT=source -DBUILD=build -DCTEST=ctest -DCONFIG=config [-DCXX=compiler]
+#         -DCHECK=names|reuse|links|figures|messages|tour -P docs.cmake
 # names   every test that the guides (README.md and the Markdown under docs/
 #         and bench/) name as `Suite.Name`, and every test an alternative's
 #         Expect line names, is in this build's ctest -N; every gate they name
@@ -14,6 +15,10 @@
 #         CHANGELOG.md names is in the clone
 # figures the guides' "a million random" display values are the build's
 #         default count
+# messages every message about an operator that a guide quotes ("operator+
+#         (a + b) takes ...") is one that the checks give, or part of one: the
+#         rules, the cases and the discarded-result check, for every
+#         spelling, as the preprocessor (CXX) expands operator_rules.h
 # tour    each step of the README's tour states the reading time of its file
 #         (or of its part: up to its first TEST, or sections A to B and C)
 #         at the README's own rates for prose and for code, rounded up,
@@ -261,6 +266,46 @@ elseif(CHECK STREQUAL "figures")
     if(text MATCHES "a million random" AND NOT default EQUAL 1000000)
       string(APPEND failures "${guide} says a million random values, and the build tests ${default}\n")
     endif()
+  endforeach()
+
+elseif(CHECK STREQUAL "messages")
+  # Each rule gives its message alone, and so does each message the rules
+  # leave to the cases and the discarded-result check.
+  set(code "#define COMPLEX_DEMO_RULE(n, rule, holds, message) COMPLEX_DEMO_MESSAGE @ message @\n")
+  string(APPEND code "#define COMPLEX_DEMO_ALSO(message) COMPLEX_DEMO_MESSAGE @ message @\n")
+  string(APPEND code "#include \"operator_rules.h\"\n#include \"operator_spellings.h\"\n")
+  string(APPEND code "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_RULE_NEW, COMPLEX_DEMO_RULE_UNARY, "
+    "COMPLEX_DEMO_RULE_COMPARE, COMPLEX_DEMO_RULE_REWRITTEN, COMPLEX_DEMO_RULE_COMPOUND, "
+    "COMPLEX_DEMO_RULE_PREFIX, COMPLEX_DEMO_RULE_POSTFIX, COMPLEX_DEMO_RULE_INSERT)\n")
+  file(MAKE_DIRECTORY "${BUILD}/tests/docs")
+  file(WRITE "${BUILD}/tests/docs/messages.cpp" "${code}")
+  execute_process(COMMAND "${CXX}" -std=c++20 -E -P "-I${ROOT}/src" "-I${ROOT}/tests"
+      "${BUILD}/tests/docs/messages.cpp"
+    RESULT_VARIABLE status OUTPUT_VARIABLE expanded ERROR_VARIABLE errors)
+  string(REPLACE ";" "<semicolon>" expanded "${expanded}")
+  string(REGEX MATCHALL "COMPLEX_DEMO_MESSAGE @[^@]*@" pieces "${expanded}")
+  if(NOT status EQUAL 0 OR NOT pieces)
+    message(FATAL_ERROR "the rules give no message:\n${errors}")
+  endif()
+  set(messages "")
+  foreach(piece IN LISTS pieces)
+    string(REGEX MATCHALL "\"[^\"]*\"" literals "${piece}")
+    string(REPLACE "\"" "" joined "${literals}")
+    string(REPLACE ";" "" joined "${joined}")
+    string(APPEND messages "${joined}\n")
+  endforeach()
+  string(REPLACE "<semicolon>" ";" messages "${messages}")
+  foreach(guide IN LISTS guides)
+    file(READ "${guide}" text)
+    string(REGEX MATCHALL "\"operator[^ \"\n]+ \\([^\"]*\"" quotes "${text}")
+    foreach(quote IN LISTS quotes)
+      string(REGEX REPLACE "[ \n]+" " " quote "${quote}")
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" quote "${quote}")
+      string(FIND "${messages}" "${quote}" at)
+      if(at EQUAL -1)
+        string(APPEND failures "${guide} quotes \"${quote}\", which no check says\n")
+      endif()
+    endforeach()
   endforeach()
 
 elseif(CHECK STREQUAL "tour")

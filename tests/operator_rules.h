@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "Complex.h"
+#include "operator_messages.h"
 
 // One overload of each operator for a type of the checks' own, so that
 // complex_demo::operator* names an overload set even where Complex has no *,
@@ -122,5 +123,261 @@ struct InPlace<Call, Member, Named, Yields, Free, MemberSignature, std::tuple<Op
 };
 
 }  // namespace operator_rules
+
+// The rules are made by macros: an operator's token can be spelt nowhere
+// else, and a static_assert's message must be one string literal.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+#define COMPLEX_DEMO_JOIN2(x, y) x##y
+#define COMPLEX_DEMO_JOIN(x, y) COMPLEX_DEMO_JOIN2(x, y)
+
+// Whoever expands the rules defines what a rule becomes,
+// COMPLEX_DEMO_RULE(n, rule, holds, message), and what a message another
+// check gives of the operator becomes, COMPLEX_DEMO_ALSO(message):
+// operator_rules.cpp a static_assert and nothing, the docs check each
+// message alone.
+
+// The two-operand rules: not a member, yields Yields by value, takes its
+// operands by value, declared beside the type, noexcept (where noexcept).
+#define COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, yields, name, beside)                          \
+  constexpr auto COMPLEX_DEMO_JOIN(call, n) =                                                      \
+      [](auto x, auto y) noexcept(noexcept(x op y)) -> decltype(x op y) { return x op y; };        \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) = [](auto x, auto y) -> decltype(x.operator op(y)) { \
+    return x.operator op(y);                                                                       \
+  };                                                                                               \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
+    return pointer;                                                                                \
+  };                                                                                               \
+  using COMPLEX_DEMO_JOIN(Rules, n) =                                                              \
+      operator_rules::TwoOperands<decltype(COMPLEX_DEMO_JOIN(call, n)),                            \
+                                  decltype(COMPLEX_DEMO_JOIN(member, n)),                          \
+                                  decltype(COMPLEX_DEMO_JOIN(named, n)), yields,                   \
+                                  COMPLEX_DEMO_OPERAND_##l, COMPLEX_DEMO_OPERAND_##r>;             \
+  COMPLEX_DEMO_RULE(n, isFree,                                                                     \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || !COMPLEX_DEMO_JOIN(Rules, n)::kMember,   \
+                    name                                                                           \
+                    " is a member of Complex: the operators are free functions beside the "        \
+                    "type, so that both operands are treated alike " COMPLEX_DEMO_WHY_FREE);       \
+  COMPLEX_DEMO_RULE(n, yieldsANewValue,                                                            \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kYields,    \
+                    name " must yield a new " #yields                                              \
+                         ", by value: it makes a value of its own "                                \
+                         "and changes neither operand " COMPLEX_DEMO_WHY_BY_VALUE);                \
+  COMPLEX_DEMO_RULE(n, takesItsOperandsByValue,                                                    \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kMember ||  \
+                        !COMPLEX_DEMO_JOIN(Rules, n)::kYields ||                                   \
+                        COMPLEX_DEMO_JOIN(Rules, n)::kByValue ||                                   \
+                        !COMPLEX_DEMO_JOIN(Rules, n)::kByReference,                                \
+                    name                                                                           \
+                    " takes an operand by reference: the operators take their operands by "        \
+                    "value, as one takes a double " COMPLEX_DEMO_WHY_BY_VALUE);                    \
+  COMPLEX_DEMO_RULE(                                                                               \
+      n, isDeclaredBesideTheType,                                                                  \
+      !(beside) || !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kMember ||   \
+          !COMPLEX_DEMO_JOIN(Rules, n)::kYields || COMPLEX_DEMO_JOIN(Rules, n)::kByValue ||        \
+          COMPLEX_DEMO_JOIN(Rules, n)::kByReference,                                               \
+      name " is not declared as " #yields " operator" #op "(" COMPLEX_DEMO_OPERAND_NAME_##l        \
+      ", " COMPLEX_DEMO_OPERAND_NAME_##r                                                           \
+      ") in namespace complex_demo: the "                                                          \
+      "operators are ordinary functions beside the type, not friends inside "                      \
+      "it " COMPLEX_DEMO_WHY_BESIDE);                                                              \
+  COMPLEX_DEMO_RULE(                                                                               \
+      n, isNoexcept, !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kNoexcept, \
+      name " is not noexcept: the arithmetic cannot fail " COMPLEX_DEMO_WHY_NOEXCEPT);
+
+#define COMPLEX_DEMO_NEW_RULES(n, op, l, r)                                                     \
+  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, Complex,                                          \
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true)  \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r))) \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NOT_NODISCARD(                                            \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+
+// -a with one operand: not a member, by value, a new value, noexcept.
+#define COMPLEX_DEMO_UNARY_RULES(n, op)                                                             \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                                 \
+      call, n) = [](auto x) noexcept(noexcept(op x)) -> decltype(op x) { return op x; };            \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) = [](auto x) -> decltype(x.operator op()) {           \
+    return x.operator op();                                                                         \
+  };                                                                                                \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                      \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {    \
+    return pointer;                                                                                 \
+  };                                                                                                \
+  using COMPLEX_DEMO_JOIN(Rules, n) =                                                               \
+      operator_rules::OneOperand<decltype(COMPLEX_DEMO_JOIN(call, n)),                              \
+                                 decltype(COMPLEX_DEMO_JOIN(member, n)),                            \
+                                 decltype(COMPLEX_DEMO_JOIN(named, n))>;                            \
+  COMPLEX_DEMO_RULE(n, isFree,                                                                    \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || !COMPLEX_DEMO_JOIN(Rules, n)::kMember,  \
+                    COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_UNARY(op))                            \
+                    " is a member of Complex: the operators are free "                            \
+                    "functions beside the type " COMPLEX_DEMO_WHY_FREE); \
+  COMPLEX_DEMO_RULE(                                                                                \
+      n, takesItsOperandByValue,                                                                    \
+      !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kMember ||                 \
+          COMPLEX_DEMO_JOIN(Rules, n)::kByValue,                                                    \
+      COMPLEX_DEMO_NAME(                                                                            \
+          op, COMPLEX_DEMO_TEXT_UNARY(                                                              \
+                  op)) " is not Complex operator" #op                                               \
+                       "(Complex) in "                                                              \
+                       "namespace complex_demo: it takes its operand by value and yields a new "    \
+                       "value " COMPLEX_DEMO_WHY_BY_VALUE);                                         \
+  COMPLEX_DEMO_RULE(                                                                                \
+      n, isNoexcept, !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kNoexcept,  \
+      COMPLEX_DEMO_NAME(                                                                            \
+          op, COMPLEX_DEMO_TEXT_UNARY(                                                              \
+                  op)) " is not noexcept: the arithmetic cannot fail " COMPLEX_DEMO_WHY_NOEXCEPT);  \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_UNARY(op)),   \
+                                              COMPLEX_DEMO_TEXT_UNARY(op)))                         \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NOT_NODISCARD(                                                \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_UNARY(op)), COMPLEX_DEMO_TEXT_UNARY(op)))
+
+// a == b yields a bool; a != b may be the compiler's rewrite of !(a == b),
+// which has no operator!= of its own to look at.
+#define COMPLEX_DEMO_COMPARE_RULES(n, op, l, r)                                                 \
+  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, bool,                                             \
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true)  \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r))) \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NOT_NODISCARD(                                            \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+#define COMPLEX_DEMO_REWRITTEN_RULES(n, op, l, r)                                               \
+  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, bool,                                             \
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), false) \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+
+// The in-place rules: yields what it must, noexcept, and takes what it does
+// not change by value, as a free function or (compound assignment) a member.
+#define COMPLEX_DEMO_IN_PLACE_RULES(n, name, yields, free, members, member_sig, why, operands,     \
+                                    declared, text)                                                \
+  using COMPLEX_DEMO_JOIN(Rules, n) = operator_rules::InPlace<                                     \
+      decltype(COMPLEX_DEMO_JOIN(call, n)), decltype(COMPLEX_DEMO_JOIN(member, n)),                \
+      decltype(COMPLEX_DEMO_JOIN(named, n)), yields, free, member_sig, operands>;                  \
+  COMPLEX_DEMO_RULE(n, yieldsWhatItMust,                                                           \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kYields,    \
+                    name " must yield " #yields ": " why);                                         \
+  COMPLEX_DEMO_RULE(n, takesWhatItKeepsByValue,                                                    \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kFree ||    \
+                        ((members) && COMPLEX_DEMO_JOIN(Rules, n)::kMember) ||                     \
+                        !COMPLEX_DEMO_JOIN(Rules, n)::kYields,                                     \
+                    name " is not declared as " declared                                           \
+                         ": it takes a Complex& to change, and the "                               \
+                         "rest by value " COMPLEX_DEMO_WHY_BY_VALUE);                              \
+  COMPLEX_DEMO_RULE(                                                                               \
+      n, isNoexcept, !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kNoexcept, \
+      name " is not noexcept: the arithmetic cannot fail " COMPLEX_DEMO_WHY_NOEXCEPT);             \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(name, text))                                         \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NODISCARD(name, text))
+
+#define COMPLEX_DEMO_COMPOUND_RULES(n, op, r)                                                      \
+  constexpr auto COMPLEX_DEMO_JOIN(call, n) =                                                      \
+      [](auto& x, auto y) noexcept(noexcept(x op y)) -> decltype(x op y) { return x op y; };       \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
+      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
+                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
+    return pointer;                                                                                \
+  };                                                                                               \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
+    return pointer;                                                                                \
+  };                                                                                               \
+  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_COMPOUND(op, r)),         \
+                              Complex&, Complex& (*)(Complex&, COMPLEX_DEMO_OPERAND_##r), true,    \
+                              Complex& (Complex::*)(COMPLEX_DEMO_OPERAND_##r),                     \
+                              "a " #op " " #r " yields a itself, as a double's " #op               \
+                              " does, "                                                            \
+                              "so that (a " #op " " #r ") " #op " " #r                             \
+                              " changes a twice " COMPLEX_DEMO_WHY_COMPOUND,                       \
+                              std::tuple<COMPLEX_DEMO_OPERAND_##r>,                                \
+                              "Complex& operator" #op "(Complex&, " COMPLEX_DEMO_OPERAND_NAME_##r  \
+                              ") in namespace complex_demo, nor as its member Complex& "           \
+                              "operator" #op "(" COMPLEX_DEMO_OPERAND_NAME_##r ")",                \
+                              COMPLEX_DEMO_TEXT_COMPOUND(op, r))
+
+#define COMPLEX_DEMO_PREFIX_RULES(n, op)                                                           \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                                \
+      call, n) = [](auto& x) noexcept(noexcept(op x)) -> decltype(op x) { return op x; };          \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
+      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
+                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
+    return pointer;                                                                                \
+  };                                                                                               \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
+    return pointer;                                                                                \
+  };                                                                                               \
+  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_PREFIX(op)), Complex&,    \
+                              Complex& (*)(Complex&), false, Complex& (Complex::*)(),              \
+                              #op "a changes a and yields a itself, so that " #op "(" #op          \
+                                  "a) changes it twice " COMPLEX_DEMO_WHY_POSTFIX,                 \
+                              std::tuple<>,                                                        \
+                              "Complex& operator" #op "(Complex&) in namespace complex_demo",      \
+                              COMPLEX_DEMO_TEXT_PREFIX(op))
+
+#define COMPLEX_DEMO_POSTFIX_RULES(n, op)                                                          \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                                \
+      call, n) = [](auto& x) noexcept(noexcept(x op)) -> decltype(x op) { return x op; };          \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
+      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
+                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
+    return pointer;                                                                                \
+  };                                                                                               \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
+    return pointer;                                                                                \
+  };                                                                                               \
+  COMPLEX_DEMO_IN_PLACE_RULES(                                                                     \
+      n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_POSTFIX(op)), Complex,                            \
+      Complex (*)(Complex&, int), false, Complex (Complex::*)(int),                                \
+      "a" #op                                                                                      \
+      " yields a copy of a from before the change, by value, "                                     \
+      "and the unused int tells it from " #op "a " COMPLEX_DEMO_WHY_POSTFIX,                       \
+      std::tuple<>, "Complex operator" #op "(Complex&, int) in namespace complex_demo",            \
+      COMPLEX_DEMO_TEXT_POSTFIX(op))
+
+// out << a writes a and yields out, so that out << a << b writes both.
+#define COMPLEX_DEMO_INSERT_RULES(n, op)                                                             \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                                  \
+      call, n) = [](std::ostream& out, auto x) -> decltype(out op x) { return out op x; };           \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                       \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {     \
+    return pointer;                                                                                  \
+  };                                                                                                 \
+  using COMPLEX_DEMO_JOIN(Rules, n) =                                                                \
+      operator_rules::Inserts<decltype(COMPLEX_DEMO_JOIN(call, n)),                                  \
+                              decltype(COMPLEX_DEMO_JOIN(named, n))>;                                \
+  COMPLEX_DEMO_RULE(n, yieldsTheStream,                                                            \
+                    !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kYields,    \
+                    COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_INSERT(op))                            \
+                    " must yield std::ostream&, the stream "                                       \
+                    "itself, so that out " #op " a " #op                                           \
+                    " b writes both " COMPLEX_DEMO_WHY_BY_VALUE); \
+  COMPLEX_DEMO_RULE(                                                                                 \
+      n, takesTheValueByValue,                                                                       \
+      !COMPLEX_DEMO_JOIN(Rules, n)::kHas || !COMPLEX_DEMO_JOIN(Rules, n)::kYields ||                 \
+          COMPLEX_DEMO_JOIN(Rules, n)::kByValue,                                                     \
+      COMPLEX_DEMO_NAME(                                                                             \
+          op, COMPLEX_DEMO_TEXT_INSERT(                                                              \
+                  op)) " is not std::ostream& operator" #op                                          \
+                       "(std::ostream&, Complex) in namespace complex_demo: the stream by "          \
+                       "reference, the value by value " COMPLEX_DEMO_WHY_BY_VALUE);                  \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_INSERT(op)),   \
+                                              COMPLEX_DEMO_TEXT_INSERT(op)))                         \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NODISCARD(                                                     \
+      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_INSERT(op)), COMPLEX_DEMO_TEXT_INSERT(op)))
+
+// Each spelling's rules get names of their own, numbered.
+#define COMPLEX_DEMO_RULE_NEW(op, l, r) COMPLEX_DEMO_NEW_RULES(__COUNTER__, op, l, r)
+#define COMPLEX_DEMO_RULE_UNARY(op) COMPLEX_DEMO_UNARY_RULES(__COUNTER__, op)
+#define COMPLEX_DEMO_RULE_COMPARE(op, l, r) COMPLEX_DEMO_COMPARE_RULES(__COUNTER__, op, l, r)
+#define COMPLEX_DEMO_RULE_REWRITTEN(op, l, r) COMPLEX_DEMO_REWRITTEN_RULES(__COUNTER__, op, l, r)
+#define COMPLEX_DEMO_RULE_COMPOUND(op, r) COMPLEX_DEMO_COMPOUND_RULES(__COUNTER__, op, r)
+#define COMPLEX_DEMO_RULE_PREFIX(op) COMPLEX_DEMO_PREFIX_RULES(__COUNTER__, op)
+#define COMPLEX_DEMO_RULE_POSTFIX(op) COMPLEX_DEMO_POSTFIX_RULES(__COUNTER__, op)
+#define COMPLEX_DEMO_RULE_INSERT(op) COMPLEX_DEMO_INSERT_RULES(__COUNTER__, op)
+
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // COMPLEX_DEMO_TESTS_OPERATOR_RULES_H
