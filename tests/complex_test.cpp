@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "cout_capture.h"
+#include "operator_rules.h"  // IWYU pragma: keep (complex_cases_tests.inc calls it)
 #include "operator_table.h"
 #include "stdout_to_file.h"
 
@@ -168,6 +169,10 @@ struct Parts {
 ::testing::AssertionResult hasParts(Complex c, Parts expected) {
   return hasParts(c, expected.real, expected.imag);
 }
+
+// The table of cases run through the operators, in this program, which has
+// GoogleTest already.
+#include "complex_cases_tests.inc"
 
 TEST(Complex, ConstructsFromPartsAndCopiesThem) {
   const Complex c(-1.5, -0.0);

@@ -28,8 +28,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Complex.h"
 #include "complex_case.h"
 #include "operator_headers.h"
@@ -223,46 +221,51 @@ std::string wrongOperand(const Case& row, const Outcome& got) {
   return wrong;
 }
 
-// A case holds: its expression yields what it says, and leaves a as it says.
-::testing::AssertionResult holds(const Case& row) {
+// What is wrong with a case: empty when its expression yields what it says
+// and leaves a as it says.
+std::string wrongWith(const Case& row) {
   const Outcome got = evaluate(row.expression, row.a, row.b, row.d);
   if (!got.known) {
-    return ::testing::AssertionFailure()
-           << "no operator the checks know is written \"" << row.expression
-           << "\": write it as tests/operator_spellings.h does (a and b Complex, d a double)";
+    return std::string("no operator the checks know is written \"") + row.expression +
+           "\": write it as tests/operator_spellings.h does (a and b Complex, d a double)";
   }
   if (!got.has) {
-    return ::testing::AssertionFailure() << "Complex has no operator for " << row.expression;
+    return std::string("Complex has no operator for ") + row.expression;
   }
   const std::string wrong =
       wrongValue(row, got) + wrongTruth(row, got) + wrongText(row, got) + wrongOperand(row, got);
-  if (!wrong.empty()) {
-    return ::testing::AssertionFailure() << row.expression << wrong;
-  }
-  return ::testing::AssertionSuccess();
+  return wrong.empty() ? wrong : row.expression + wrong;
 }
 
 }  // namespace
 
-TEST(ComplexCases, EachGivesWhatItSays) {
+namespace operator_rules {
+
+std::vector<std::string> casesThatFail() {
   const std::vector<Case> all = complex_cases::cases();
+  std::vector<std::string> failures;
   for (std::size_t n = 0; n < all.size(); ++n) {
-    const ::testing::AssertionResult result = holds(all[n]);
-    if (!result) {
-      ADD_FAILURE() << "case " << n + 1 << " of tests/complex_cases.cpp: " << result.message();
+    const std::string wrong = wrongWith(all[n]);
+    if (!wrong.empty()) {
+      failures.push_back("case " + std::to_string(n + 1) + " of tests/complex_cases.cpp: " + wrong);
     }
   }
+  return failures;
 }
 
-TEST(ComplexCases, EveryOperatorHasCases) {
+std::vector<std::string> operatorsWithoutCases() {
   const std::vector<Case> all = complex_cases::cases();
+  std::vector<std::string> missing;
   for (const Entry& known : entries()) {
     bool named = false;
     for (const Case& row : all) {
       named = named || known.expression == row.expression;
     }
     if (known.has && !named) {
-      ADD_FAILURE() << known.withoutCases;
+      missing.emplace_back(known.withoutCases);
     }
   }
+  return missing;
 }
+
+}  // namespace operator_rules

@@ -9,8 +9,10 @@
 #define COMPLEX_DEMO_TESTS_OPERATOR_RULES_H
 
 #include <ostream>
+#include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "Complex.h"
 #include "operator_messages.h"
@@ -121,6 +123,16 @@ struct InPlace<Call, Member, Named, Yields, Free, MemberSignature, std::tuple<Op
   static constexpr bool kFree = std::is_invocable_v<Named, Free>;
   static constexpr bool kMember = std::is_invocable_v<Member, MemberSignature, Complex*>;
 };
+
+}  // namespace operator_rules
+
+namespace operator_rules {
+
+// The cases of tests/complex_cases.cpp run through the operators: what is
+// wrong with each case that fails, and with each operator of the header
+// that no case names (both empty when all is well).
+std::vector<std::string> casesThatFail();
+std::vector<std::string> operatorsWithoutCases();
 
 }  // namespace operator_rules
 

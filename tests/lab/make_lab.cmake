@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 
 set(files src/Complex.h src/ComplexPlatform.h src/Complex.cpp src/main.cpp
   tests/complex_case.h tests/complex_cases.cpp tests/operator_rules.h tests/operator_rules.cpp
-  tests/operator_spellings.h tests/operator_messages.h tests/compile_checks.cmake
+  tests/operator_spellings.h tests/operator_messages.h tests/complex_cases_tests.inc
+  tests/compile_checks.cmake
   docs/design.md docs/exercises.md docs/glossary.md LICENSE)
 file(REMOVE_RECURSE "${OUT}")
 foreach(file IN LISTS files)
@@ -17,6 +18,7 @@ foreach(file IN LISTS files)
 endforeach()
 set(googletest_url "${GOOGLETEST_URL}")
 set(googletest_hash "${GOOGLETEST_HASH}")
+file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/cases_test.cpp" "${OUT}/tests/cases_test.cpp")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt.in" "${OUT}/CMakeLists.txt" @ONLY)
 file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/README.md" "${OUT}/README.md")
 message(STATUS "The lab is in ${OUT}")
