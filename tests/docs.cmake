@@ -22,7 +22,8 @@
 # tour    each step of the README's tour states the reading time of its file
 #         (or of its part: up to its first TEST, or sections A to B and C)
 #         at the README's own rates for prose and for code, rounded up,
-#         within a minute, and the README the sum of the steps' times
+#         within a minute, and the README the sum of the steps' times and,
+#         in its heading, their count
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -383,6 +384,14 @@ elseif(CHECK STREQUAL "tour")
     endif()
     math(EXPR total "${total} + ${stated}")
   endforeach()
+  # The heading counts the steps in words.
+  list(LENGTH steps count)
+  set(words one two three four five six seven eight nine ten eleven twelve)
+  math(EXPR index "${count} - 1")
+  list(GET words ${index} word)
+  if(NOT readme MATCHES "\n## For a student: ${word} steps")
+    string(APPEND failures "the README's tour has ${count} steps, and its heading does not say \"${word} steps\"\n")
+  endif()
   if(NOT readme MATCHES "about ${total} minutes in all")
     string(APPEND failures "the README does not say the tour takes \"about ${total} minutes in all\"\n")
   endif()
