@@ -27,6 +27,7 @@
 # no -mfpmath=387 beside -march=haswell), and its verdict must not hang on them.
 set(failures "")
 separate_arguments(build_flags UNIX_COMMAND "${FLAGS}")
+include("${CMAKE_CURRENT_LIST_DIR}/preprocessed.cmake")
 
 # compile(NAME CODE EXPECT ok|refused [MATCH regex] [WERROR] [FLAGS ...]);
 # CODE writes "@" for ";", which a CMake argument cannot carry.
@@ -103,23 +104,11 @@ if(CHECK STREQUAL "nodiscard")
   string(APPEND list "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_NEW, COMPLEX_DEMO_UNARY, "
     "COMPLEX_DEMO_COMPARE, COMPLEX_DEMO_REWRITTEN, COMPLEX_DEMO_COMPOUND, COMPLEX_DEMO_PREFIX, "
     "COMPLEX_DEMO_POSTFIX, COMPLEX_DEMO_INSERT)\n")
-  file(WRITE "${WORK_DIR}/spellings.cpp" "${list}")
-  execute_process(COMMAND ${CXX} -E -P "${WORK_DIR}/spellings.cpp"
-    RESULT_VARIABLE status OUTPUT_VARIABLE spellings ERROR_VARIABLE errors)
-  # The messages hold ";", which a CMake list would take apart.
-  string(REPLACE ";" "<semicolon>" spellings "${spellings}")
+  preprocessed("${CXX}" "${list}" "${WORK_DIR}/spellings.cpp" spellings)
   string(REGEX MATCHALL "COMPLEX_DEMO_SPELLING [A-Z]+ @[^@]*@[^@]*@[^@]*@[^@]*@" spellings "${spellings}")
-  if(NOT status EQUAL 0 OR NOT spellings)
-    message(FATAL_ERROR "${SPELLINGS} lists no operator:\n${errors}")
+  if(NOT spellings)
+    message(FATAL_ERROR "${SPELLINGS} lists no operator")
   endif()
-  # literal(TEXT VARIABLE): the string literals of TEXT, joined, as the
-  # compiler joins them.
-  function(literal text variable)
-    string(REGEX MATCHALL "\"[^\"]*\"" pieces "${text}")
-    string(REPLACE "\"" "" joined "${pieces}")
-    string(REPLACE ";" "" joined "${joined}")
-    set(${variable} "${joined}" PARENT_SCOPE)
-  endfunction()
   # Two lines each, in one file: the expression as a statement of its own,
   # whose discarded result must warn exactly for an operator that yields a
   # new value, and its result used, which must not warn. has<T>() warns
@@ -143,10 +132,10 @@ if(CHECK STREQUAL "nodiscard")
     list(GET fields 2 expression)
     list(GET fields 3 not_nodiscard)
     list(GET fields 4 nodiscard)
-    literal("${name}" name)
-    literal("${expression}" expression)
-    literal("${not_nodiscard}" not_nodiscard)
-    literal("${nodiscard}" nodiscard)
+    joined_literals("${name}" name)
+    joined_literals("${expression}" expression)
+    joined_literals("${not_nodiscard}" not_nodiscard)
+    joined_literals("${nodiscard}" nodiscard)
     list(APPEND names "${name}")
     list(APPEND expressions "${expression}")
     list(APPEND says_new "${not_nodiscard}")

@@ -278,21 +278,17 @@ elseif(CHECK STREQUAL "messages")
   string(APPEND code "COMPLEX_DEMO_OPERATOR_SPELLINGS(COMPLEX_DEMO_RULE_NEW, COMPLEX_DEMO_RULE_UNARY, "
     "COMPLEX_DEMO_RULE_COMPARE, COMPLEX_DEMO_RULE_REWRITTEN, COMPLEX_DEMO_RULE_COMPOUND, "
     "COMPLEX_DEMO_RULE_PREFIX, COMPLEX_DEMO_RULE_POSTFIX, COMPLEX_DEMO_RULE_INSERT)\n")
+  include("${ROOT}/tests/preprocessed.cmake")
   file(MAKE_DIRECTORY "${BUILD}/tests/docs")
-  file(WRITE "${BUILD}/tests/docs/messages.cpp" "${code}")
-  execute_process(COMMAND "${CXX}" -std=c++20 -E -P "-I${ROOT}/src" "-I${ROOT}/tests"
-      "${BUILD}/tests/docs/messages.cpp"
-    RESULT_VARIABLE status OUTPUT_VARIABLE expanded ERROR_VARIABLE errors)
-  string(REPLACE ";" "<semicolon>" expanded "${expanded}")
+  preprocessed("${CXX}" "${code}" "${BUILD}/tests/docs/messages.cpp" expanded "-I${ROOT}/src"
+    "-I${ROOT}/tests")
   string(REGEX MATCHALL "COMPLEX_DEMO_MESSAGE @[^@]*@" pieces "${expanded}")
-  if(NOT status EQUAL 0 OR NOT pieces)
-    message(FATAL_ERROR "the rules give no message:\n${errors}")
+  if(NOT pieces)
+    message(FATAL_ERROR "the rules give no message")
   endif()
   set(messages "")
   foreach(piece IN LISTS pieces)
-    string(REGEX MATCHALL "\"[^\"]*\"" literals "${piece}")
-    string(REPLACE "\"" "" joined "${literals}")
-    string(REPLACE ";" "" joined "${joined}")
+    joined_literals("${piece}" joined)
     string(APPEND messages "${joined}\n")
   endforeach()
   string(REPLACE "<semicolon>" ";" messages "${messages}")

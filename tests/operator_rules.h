@@ -148,6 +148,21 @@ std::vector<std::string> operatorsWithoutCases();
 // operator_rules.cpp a static_assert and nothing, the docs check each
 // message alone.
 
+// named(pointer) is valid where complex_demo::operator op has an overload
+// of pointer's exact signature; member(pointer, object) where the class
+// object points to has such a member operator op.
+#define COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                      \
+  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                   \
+      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) { \
+    return pointer;                                                                              \
+  };
+#define COMPLEX_DEMO_MEMBER_NAMED(n, op)                                                           \
+  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
+      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
+                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
+    return pointer;                                                                                \
+  };
+
 // The two-operand rules: not a member, yields Yields by value, takes its
 // operands by value, declared beside the type, noexcept (where noexcept).
 #define COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, yields, name, beside)                          \
@@ -156,10 +171,7 @@ std::vector<std::string> operatorsWithoutCases();
   constexpr auto COMPLEX_DEMO_JOIN(member, n) = [](auto x, auto y) -> decltype(x.operator op(y)) { \
     return x.operator op(y);                                                                       \
   };                                                                                               \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
-    return pointer;                                                                                \
-  };                                                                                               \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                              \
   using COMPLEX_DEMO_JOIN(Rules, n) =                                                              \
       operator_rules::TwoOperands<decltype(COMPLEX_DEMO_JOIN(call, n)),                            \
                                   decltype(COMPLEX_DEMO_JOIN(member, n)),                          \
@@ -212,10 +224,7 @@ std::vector<std::string> operatorsWithoutCases();
   constexpr auto COMPLEX_DEMO_JOIN(member, n) = [](auto x) -> decltype(x.operator op()) {           \
     return x.operator op();                                                                         \
   };                                                                                                \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                      \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {    \
-    return pointer;                                                                                 \
-  };                                                                                                \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                               \
   using COMPLEX_DEMO_JOIN(Rules, n) =                                                               \
       operator_rules::OneOperand<decltype(COMPLEX_DEMO_JOIN(call, n)),                              \
                                  decltype(COMPLEX_DEMO_JOIN(member, n)),                            \
@@ -283,80 +292,56 @@ std::vector<std::string> operatorsWithoutCases();
   COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(name, text))                                         \
   COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NODISCARD(name, text))
 
-#define COMPLEX_DEMO_COMPOUND_RULES(n, op, r)                                                      \
-  constexpr auto COMPLEX_DEMO_JOIN(call, n) =                                                      \
-      [](auto& x, auto y) noexcept(noexcept(x op y)) -> decltype(x op y) { return x op y; };       \
-  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
-      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
-                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
-    return pointer;                                                                                \
-  };                                                                                               \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
-    return pointer;                                                                                \
-  };                                                                                               \
-  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_COMPOUND(op, r)),         \
-                              Complex&, Complex& (*)(Complex&, COMPLEX_DEMO_OPERAND_##r), true,    \
-                              Complex& (Complex::*)(COMPLEX_DEMO_OPERAND_##r),                     \
-                              "a " #op " " #r " yields a itself, as a double's " #op               \
-                              " does, "                                                            \
-                              "so that (a " #op " " #r ") " #op " " #r                             \
-                              " changes a twice " COMPLEX_DEMO_WHY_COMPOUND,                       \
-                              std::tuple<COMPLEX_DEMO_OPERAND_##r>,                                \
-                              "Complex& operator" #op "(Complex&, " COMPLEX_DEMO_OPERAND_NAME_##r  \
-                              ") in namespace complex_demo, nor as its member Complex& "           \
-                              "operator" #op "(" COMPLEX_DEMO_OPERAND_NAME_##r ")",                \
+#define COMPLEX_DEMO_COMPOUND_RULES(n, op, r)                                                     \
+  constexpr auto COMPLEX_DEMO_JOIN(call, n) =                                                     \
+      [](auto& x, auto y) noexcept(noexcept(x op y)) -> decltype(x op y) { return x op y; };      \
+  COMPLEX_DEMO_MEMBER_NAMED(n, op)                                                                \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                             \
+  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_COMPOUND(op, r)),        \
+                              Complex&, Complex& (*)(Complex&, COMPLEX_DEMO_OPERAND_##r), true,   \
+                              Complex& (Complex::*)(COMPLEX_DEMO_OPERAND_##r),                    \
+                              "a " #op " " #r " yields a itself, as a double's " #op              \
+                              " does, "                                                           \
+                              "so that (a " #op " " #r ") " #op " " #r                            \
+                              " changes a twice " COMPLEX_DEMO_WHY_COMPOUND,                      \
+                              std::tuple<COMPLEX_DEMO_OPERAND_##r>,                               \
+                              "Complex& operator" #op "(Complex&, " COMPLEX_DEMO_OPERAND_NAME_##r \
+                              ") in namespace complex_demo, nor as its member Complex& "          \
+                              "operator" #op "(" COMPLEX_DEMO_OPERAND_NAME_##r ")",               \
                               COMPLEX_DEMO_TEXT_COMPOUND(op, r))
 
-#define COMPLEX_DEMO_PREFIX_RULES(n, op)                                                           \
-  constexpr auto COMPLEX_DEMO_JOIN(                                                                \
-      call, n) = [](auto& x) noexcept(noexcept(op x)) -> decltype(op x) { return op x; };          \
-  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
-      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
-                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
-    return pointer;                                                                                \
-  };                                                                                               \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
-    return pointer;                                                                                \
-  };                                                                                               \
-  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_PREFIX(op)), Complex&,    \
-                              Complex& (*)(Complex&), false, Complex& (Complex::*)(),              \
-                              #op "a changes a and yields a itself, so that " #op "(" #op          \
-                                  "a) changes it twice " COMPLEX_DEMO_WHY_POSTFIX,                 \
-                              std::tuple<>,                                                        \
-                              "Complex& operator" #op "(Complex&) in namespace complex_demo",      \
+#define COMPLEX_DEMO_PREFIX_RULES(n, op)                                                        \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                             \
+      call, n) = [](auto& x) noexcept(noexcept(op x)) -> decltype(op x) { return op x; };       \
+  COMPLEX_DEMO_MEMBER_NAMED(n, op)                                                              \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                           \
+  COMPLEX_DEMO_IN_PLACE_RULES(n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_PREFIX(op)), Complex&, \
+                              Complex& (*)(Complex&), false, Complex& (Complex::*)(),           \
+                              #op "a changes a and yields a itself, so that " #op "(" #op       \
+                                  "a) changes it twice " COMPLEX_DEMO_WHY_POSTFIX,              \
+                              std::tuple<>,                                                     \
+                              "Complex& operator" #op "(Complex&) in namespace complex_demo",   \
                               COMPLEX_DEMO_TEXT_PREFIX(op))
 
-#define COMPLEX_DEMO_POSTFIX_RULES(n, op)                                                          \
-  constexpr auto COMPLEX_DEMO_JOIN(                                                                \
-      call, n) = [](auto& x) noexcept(noexcept(x op)) -> decltype(x op) { return x op; };          \
-  constexpr auto COMPLEX_DEMO_JOIN(member, n) =                                                    \
-      [](auto pointer, auto* object) -> decltype(static_cast<decltype(pointer)>(                   \
-                                         &std::remove_pointer_t<decltype(object)>::operator op)) { \
-    return pointer;                                                                                \
-  };                                                                                               \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                     \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {   \
-    return pointer;                                                                                \
-  };                                                                                               \
-  COMPLEX_DEMO_IN_PLACE_RULES(                                                                     \
-      n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_POSTFIX(op)), Complex,                            \
-      Complex (*)(Complex&, int), false, Complex (Complex::*)(int),                                \
-      "a" #op                                                                                      \
-      " yields a copy of a from before the change, by value, "                                     \
-      "and the unused int tells it from " #op "a " COMPLEX_DEMO_WHY_POSTFIX,                       \
-      std::tuple<>, "Complex operator" #op "(Complex&, int) in namespace complex_demo",            \
+#define COMPLEX_DEMO_POSTFIX_RULES(n, op)                                                 \
+  constexpr auto COMPLEX_DEMO_JOIN(                                                       \
+      call, n) = [](auto& x) noexcept(noexcept(x op)) -> decltype(x op) { return x op; }; \
+  COMPLEX_DEMO_MEMBER_NAMED(n, op)                                                        \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                     \
+  COMPLEX_DEMO_IN_PLACE_RULES(                                                            \
+      n, COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_POSTFIX(op)), Complex,                   \
+      Complex (*)(Complex&, int), false, Complex (Complex::*)(int),                       \
+      "a" #op                                                                             \
+      " yields a copy of a from before the change, by value, "                            \
+      "and the unused int tells it from " #op "a " COMPLEX_DEMO_WHY_POSTFIX,              \
+      std::tuple<>, "Complex operator" #op "(Complex&, int) in namespace complex_demo",   \
       COMPLEX_DEMO_TEXT_POSTFIX(op))
 
 // out << a writes a and yields out, so that out << a << b writes both.
 #define COMPLEX_DEMO_INSERT_RULES(n, op)                                                             \
   constexpr auto COMPLEX_DEMO_JOIN(                                                                  \
       call, n) = [](std::ostream& out, auto x) -> decltype(out op x) { return out op x; };           \
-  constexpr auto COMPLEX_DEMO_JOIN(named, n) =                                                       \
-      [](auto pointer) -> decltype(static_cast<decltype(pointer)>(&complex_demo::operator op)) {     \
-    return pointer;                                                                                  \
-  };                                                                                                 \
+  COMPLEX_DEMO_NAMESPACE_NAMED(n, op)                                                                \
   using COMPLEX_DEMO_JOIN(Rules, n) =                                                                \
       operator_rules::Inserts<decltype(COMPLEX_DEMO_JOIN(call, n)),                                  \
                               decltype(COMPLEX_DEMO_JOIN(named, n))>;                                \

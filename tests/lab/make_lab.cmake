@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 set(files src/Complex.h src/ComplexPlatform.h src/Complex.cpp src/main.cpp
   tests/complex_case.h tests/complex_cases.cpp tests/operator_rules.h tests/operator_rules.cpp
   tests/operator_spellings.h tests/operator_messages.h tests/complex_cases_tests.inc
-  tests/compile_checks.cmake
+  tests/compile_checks.cmake tests/preprocessed.cmake
   docs/design.md docs/exercises.md docs/glossary.md LICENSE)
 file(REMOVE_RECURSE "${OUT}")
 foreach(file IN LISTS files)
