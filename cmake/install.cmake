@@ -66,10 +66,24 @@ install(FILES
   COMPONENT Development)
 
 # pkg-config finds the prefix from where the .pc file lies. It knows one
-# configuration: the file names the archive of the one installed last.
-file(RELATIVE_PATH pc_prefix_from_pc_dir
-  /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-string(REGEX REPLACE "/$" "" pc_prefix_from_pc_dir "${pc_prefix_from_pc_dir}")
+# configuration: the file names the archive of the one installed last. An
+# absolute libdir or includedir (GNUInstallDirs takes them, and some
+# distributions pass them) is named as it is; under an absolute libdir the
+# .pc file lies where the prefix cannot be found from, and names it: the
+# prefix the install is made into, written in when it is installed.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(pc_prefix "@COMPLEX_DEMO_INSTALLED_PREFIX@")
+  set(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
+else()
+  file(RELATIVE_PATH pc_prefix_from_pc_dir /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+  string(REGEX REPLACE "/$" "" pc_prefix_from_pc_dir "${pc_prefix_from_pc_dir}")
+  set(pc_prefix "\${pcfiledir}/${pc_prefix_from_pc_dir}")
+  set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 get_target_property(pc_cflags complex_demo INTERFACE_COMPILE_OPTIONS)
 if(NOT pc_cflags)
   set(pc_cflags "")
@@ -82,8 +96,17 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/complex-demo.pc
 # install(FILES) keeps a destination it finds up to date, and the
 # configurations' files are written at the same moment: remove the last
 # one's first.
-install(CODE "file(REMOVE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/complex-demo.pc\")"
-  COMPONENT Development)
+set(pc_installed "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/complex-demo.pc")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(pc_installed "${CMAKE_INSTALL_LIBDIR}/pkgconfig/complex-demo.pc")
+endif()
+install(CODE "file(REMOVE \"\$ENV{DESTDIR}${pc_installed}\")" COMPONENT Development)
 install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/complex-demo.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT Development)
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  install(CODE "
+    file(READ \"\$ENV{DESTDIR}${pc_installed}\" pc)
+    string(REPLACE \"@COMPLEX_DEMO_INSTALLED_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" pc \"\${pc}\")
+    file(WRITE \"\$ENV{DESTDIR}${pc_installed}\" \"\${pc}\")" COMPONENT Development)
+endif()

@@ -381,12 +381,15 @@ endmacro()
 macro(install_into_way way_kind)
   # Lib64: as Fedora and openSUSE install, the archive, its CMake package
   # and its .pc file under lib64. OtherLayouts: Debian's libdir two levels
-  # deep, and an include directory of the packager's own. Each is found by
-  # find_package and by pkg-config, from a prefix that has nothing else.
+  # deep, an include directory of the packager's own, and an absolute
+  # libdir or includedir (PREFIX, the prefix, which GNUInstallDirs takes
+  # as they are). Each is found by find_package and by pkg-config, from a
+  # prefix that has nothing else.
   if("${way_kind}" STREQUAL "Lib64")
     set(layouts "lib64|include")
   else()
-    set(layouts "lib/x86_64-linux-gnu|include" "lib|include/packaged/here")
+    set(layouts "lib/x86_64-linux-gnu|include" "lib|include/packaged/here" "PREFIX/lib-abs|include"
+      "lib|PREFIX/inc-abs")
   endif()
   foreach(layout IN LISTS layouts)
     string(REPLACE "|" ";" layout "${layout}")
@@ -394,11 +397,21 @@ macro(install_into_way way_kind)
     list(GET layout 1 includedir)
     string(MAKE_C_IDENTIFIER "${libdir}-${includedir}" name)
     set(at "${here}/${name}")
+    string(REPLACE "PREFIX" "${at}/prefix" libdir "${libdir}")
+    string(REPLACE "PREFIX" "${at}/prefix" includedir "${includedir}")
+    # The prefix is the one installed into, as it must be where a folder is
+    # absolute: CMake's exported package then names its paths in full.
     configure("${SOURCE_DIR}" "${at}/library" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
       -DCOMPLEX_DEMO_BUILD_PROGRAM=OFF "-DCMAKE_INSTALL_LIBDIR=${libdir}"
-      "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
+      "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}" "-DCMAKE_INSTALL_PREFIX=${at}/prefix")
     build("${at}/library")
     install("${at}/library" "${at}/prefix")
+    # The folders as paths under the prefix, however they were given.
+    foreach(folder IN ITEMS libdir includedir)
+      if(IS_ABSOLUTE "${${folder}}")
+        file(RELATIVE_PATH ${folder} "${at}/prefix" "${${folder}}")
+      endif()
+    endforeach()
     foreach(file IN ITEMS "${libdir}/${release_archive}" "${libdir}/cmake/complex-demo/complex-demo-config.cmake"
         "${libdir}/pkgconfig/complex-demo.pc" "${includedir}/complex-demo/Complex.h")
       if(NOT EXISTS "${at}/prefix/${file}")
