@@ -71,9 +71,11 @@ install(FILES
 # distributions pass them) is named as it is; under an absolute libdir the
 # .pc file lies where the prefix cannot be found from, and names it: the
 # prefix the install is made into, written in when it is installed.
+# pkg-config splits a value at its spaces unless they are escaped, as it
+# escapes those of ${pcfiledir} itself.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   set(pc_prefix "@COMPLEX_DEMO_INSTALLED_PREFIX@")
-  set(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
+  string(REPLACE " " "\\ " pc_libdir "${CMAKE_INSTALL_LIBDIR}")
 else()
   file(RELATIVE_PATH pc_prefix_from_pc_dir /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
   string(REGEX REPLACE "/$" "" pc_prefix_from_pc_dir "${pc_prefix_from_pc_dir}")
@@ -82,7 +84,7 @@ else()
 endif()
 set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-  set(pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
+  string(REPLACE " " "\\ " pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
 get_target_property(pc_cflags complex_demo INTERFACE_COMPILE_OPTIONS)
 if(NOT pc_cflags)
@@ -107,6 +109,7 @@ install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/complex-demo.pc
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   install(CODE "
     file(READ \"\$ENV{DESTDIR}${pc_installed}\" pc)
-    string(REPLACE \"@COMPLEX_DEMO_INSTALLED_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" pc \"\${pc}\")
+    string(REPLACE \" \" \"\\\\ \" prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    string(REPLACE \"@COMPLEX_DEMO_INSTALLED_PREFIX@\" \"\${prefix}\" pc \"\${pc}\")
     file(WRITE \"\$ENV{DESTDIR}${pc_installed}\" \"\${pc}\")" COMPONENT Development)
 endif()
