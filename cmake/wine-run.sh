@@ -47,4 +47,20 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     wine cmd /c exit 0 9>&- </dev/null >/dev/null 2>&1 || true
   fi
 ) 9>"$WINEPREFIX.lock"
-exec wine "$@"
+# Now and then wine cannot start a program at all ("Application could not
+# be started, or no application associated with the specified file.
+# ShellExecuteEx failed: Internal error.": one test in one of nine full runs
+# on fifteen cores). The program never ran, so it is started once more, in
+# silence, since the tests hold its standard error to be empty; its output
+# goes on as it came, standard output first.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+for _ in 1 2; do
+  status=0
+  wine "$@" >"$out" 2>"$err" || status=$?
+  grep -qs 'ShellExecuteEx failed' "$out" "$err" || break
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"
