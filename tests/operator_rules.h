@@ -165,7 +165,7 @@ std::vector<std::string> operatorsWithoutCases();
 
 // The two-operand rules: not a member, yields Yields by value, takes its
 // operands by value, declared beside the type, noexcept (where noexcept).
-#define COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, yields, name, beside)                          \
+#define COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, yields, name, beside, says_discarded)          \
   constexpr auto COMPLEX_DEMO_JOIN(call, n) =                                                      \
       [](auto x, auto y) noexcept(noexcept(x op y)) -> decltype(x op y) { return x op y; };        \
   constexpr auto COMPLEX_DEMO_JOIN(member, n) = [](auto x, auto y) -> decltype(x.operator op(y)) { \
@@ -207,15 +207,17 @@ std::vector<std::string> operatorsWithoutCases();
       "it " COMPLEX_DEMO_WHY_BESIDE);                                                              \
   COMPLEX_DEMO_RULE(                                                                               \
       n, isNoexcept, !COMPLEX_DEMO_JOIN(Rules, n)::kHas || COMPLEX_DEMO_JOIN(Rules, n)::kNoexcept, \
-      name " is not noexcept: the arithmetic cannot fail " COMPLEX_DEMO_WHY_NOEXCEPT);
+      name " is not noexcept: the arithmetic cannot fail " COMPLEX_DEMO_WHY_NOEXCEPT);             \
+  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(name, COMPLEX_DEMO_TEXT_NEW(op, l, r)))              \
+  COMPLEX_DEMO_ALSO(says_discarded(name, COMPLEX_DEMO_TEXT_NEW(op, l, r)))
 
-#define COMPLEX_DEMO_NEW_RULES(n, op, l, r)                                                     \
-  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, Complex,                                          \
-                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true)  \
-  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
-      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r))) \
-  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NOT_NODISCARD(                                            \
-      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+// says_discarded is what the discarded-result check says of each: a
+// rewritten a != b may warn or not, and is said nothing of.
+#define COMPLEX_DEMO_SAYS_NOTHING(name, text) ""
+#define COMPLEX_DEMO_NEW_RULES(n, op, l, r)                                                    \
+  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, Complex,                                         \
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true, \
+                                 COMPLEX_DEMO_SAYS_NOT_NODISCARD)
 
 // -a with one operand: not a member, by value, a new value, noexcept.
 #define COMPLEX_DEMO_UNARY_RULES(n, op)                                                             \
@@ -256,18 +258,14 @@ std::vector<std::string> operatorsWithoutCases();
 
 // a == b yields a bool; a != b may be the compiler's rewrite of !(a == b),
 // which has no operator!= of its own to look at.
-#define COMPLEX_DEMO_COMPARE_RULES(n, op, l, r)                                                 \
-  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, bool,                                             \
-                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true)  \
-  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
-      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r))) \
-  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NOT_NODISCARD(                                            \
-      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+#define COMPLEX_DEMO_COMPARE_RULES(n, op, l, r)                                                \
+  COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, bool,                                            \
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), true, \
+                                 COMPLEX_DEMO_SAYS_NOT_NODISCARD)
 #define COMPLEX_DEMO_REWRITTEN_RULES(n, op, l, r)                                               \
   COMPLEX_DEMO_TWO_OPERAND_RULES(n, op, l, r, bool,                                             \
-                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), false) \
-  COMPLEX_DEMO_ALSO(COMPLEX_DEMO_SAYS_NO_CASE(                                                  \
-      COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), COMPLEX_DEMO_TEXT_NEW(op, l, r)))
+                                 COMPLEX_DEMO_NAME(op, COMPLEX_DEMO_TEXT_NEW(op, l, r)), false, \
+                                 COMPLEX_DEMO_SAYS_NOTHING)
 
 // The in-place rules: yields what it must, noexcept, and takes what it does
 // not change by value, as a free function or (compound assignment) a member.
