@@ -29,6 +29,14 @@ install(TARGETS complex_demo EXPORT complex-demo-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(DIRECTORY ${complex_demo_include_dir}/complex-demo DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   COMPONENT Development)
+# The MIT terms travel with every copy: a packager's documentation folder
+# at top level, and in a parent's prefix a folder named for this project,
+# beside the parent's own licence.
+set(licence_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/complex-demo)
+if(PROJECT_IS_TOP_LEVEL)
+  set(licence_dir ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES LICENSE DESTINATION ${licence_dir} COMPONENT Development)
 if(PROJECT_IS_TOP_LEVEL AND TARGET complex_demo_program)
   install(TARGETS complex_demo_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
   if(NOT WIN32)

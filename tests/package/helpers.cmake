@@ -189,8 +189,8 @@ function(expect_stays_its_own build subproject)
 endfunction()
 
 # Installs the consumer build into PREFIX and checks which of our files came
-# along: none, or (with OURS) the header, the archive app links and the
-# package files; never our program.
+# along: none, or (with OURS) the header, the archive app links, the
+# package files and the licence; never our program.
 function(expect_installs build prefix)
   file(REMOVE_RECURSE "${prefix}")
   install("${build}" "${prefix}")
@@ -209,7 +209,8 @@ function(expect_installs build prefix)
   read_built("${build}")
   get_filename_component(archive_name "${linked}" NAME)
   foreach(file IN ITEMS "${prefix}/include/complex-demo/Complex.h" "${libdir}/${archive_name}"
-      "${libdir}/cmake/complex-demo/complex-demo-targets.cmake" "${libdir}/pkgconfig/complex-demo.pc")
+      "${libdir}/cmake/complex-demo/complex-demo-targets.cmake" "${libdir}/pkgconfig/complex-demo.pc"
+      "${prefix}/share/doc/complex-demo/LICENSE")
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "the consumer's install lacks our ${file}")
     endif()
@@ -421,7 +422,7 @@ macro(install_into_way way_kind)
     file(GLOB top RELATIVE "${at}/prefix" "${at}/prefix/*")
     string(REGEX MATCH "^[^/]+" libtop "${libdir}")
     string(REGEX MATCH "^[^/]+" includetop "${includedir}")
-    list(REMOVE_ITEM top "${libtop}" "${includetop}")
+    list(REMOVE_ITEM top "${libtop}" "${includetop}" share)
     if(top)
       message(FATAL_ERROR "the install with libdir ${libdir} and includedir ${includedir} wrote into ${top} too")
     endif()

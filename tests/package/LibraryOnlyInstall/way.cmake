@@ -26,5 +26,9 @@ foreach(prefix IN ITEMS "${here}/library-installed" "${here}/component-installed
   if(NOT EXISTS "${libdir}/${release_archive}" OR NOT EXISTS "${prefix}/include/complex-demo/Complex.h")
     message(FATAL_ERROR "${prefix} lacks the archive or the header")
   endif()
+  # The MIT terms ask that they come with every copy.
+  if(NOT EXISTS "${prefix}/share/doc/complex-demo/LICENSE")
+    message(FATAL_ERROR "${prefix} lacks the licence, share/doc/complex-demo/LICENSE")
+  endif()
 endforeach()
-message(STATUS "the library alone installs, with no program, both ways")
+message(STATUS "the library alone installs, with its licence and no program, both ways")
