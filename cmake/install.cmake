@@ -62,6 +62,9 @@ if(TARGET complex_demo_module)
     CXX_MODULES_DIRECTORY module
     COMPONENT Development)
 endif()
+# Why a package without the module lacks it, for the config's message to a
+# target that links it anyway.
+get_property(complex_demo_module_why GLOBAL PROPERTY complex_demo_module_missing)
 configure_package_config_file(cmake/complex-demo-config.cmake.in
   ${PROJECT_BINARY_DIR}/complex-demo-config.cmake
   INSTALL_DESTINATION ${package_dir})
@@ -70,6 +73,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/complex-demo-config-versi
 install(FILES
   ${PROJECT_BINARY_DIR}/complex-demo-config.cmake
   ${PROJECT_BINARY_DIR}/complex-demo-config-version.cmake
+  cmake/complex-demo-module-missing.cmake
   DESTINATION ${package_dir}
   COMPONENT Development)
 
