@@ -56,6 +56,8 @@ if(TARGET complex_demo_module)
   install(TARGETS complex_demo_module EXPORT complex-demo-module-targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
     FILE_SET CXX_MODULES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo COMPONENT Development)
+  install(FILES src/import_checks.cpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/complex-demo
+    COMPONENT Development)
   install(EXPORT complex-demo-module-targets
     NAMESPACE complex-demo::
     DESTINATION ${package_dir}

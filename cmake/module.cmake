@@ -95,11 +95,14 @@ add_library(complex-demo::module ALIAS complex_demo_module)
 target_sources(complex_demo_module PUBLIC FILE_SET CXX_MODULES BASE_DIRS ${complex_demo_module_dir}
   FILES ${complex_demo_module_dir}/complex_demo.cppm)
 target_link_libraries(complex_demo_module PUBLIC complex_demo)
-# In this build each importer also compiles the header once, with its own
-# flags, for the header's refusals; installed, an importer's build of the
-# interface unit runs them.
+# Each importer also compiles the header once, with its own flags, for the
+# header's refusals: the interface unit is compiled with the module's flags
+# here, and installed with the importing directory's, never with what an
+# importing target adds (target_compile_options). It is installed beside
+# the interface unit.
 target_sources(complex_demo_module INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/import_checks.cpp>)
+  $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/import_checks.cpp>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/complex-demo/import_checks.cpp>)
 target_compile_options(complex_demo_module PRIVATE
   $<BUILD_INTERFACE:$<TARGET_PROPERTY:complex_demo,COMPILE_OPTIONS>>)
 set_target_properties(complex_demo_module PROPERTIES EXPORT_NAME module OUTPUT_NAME complex-demo-module

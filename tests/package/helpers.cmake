@@ -451,29 +451,38 @@ file(REMOVE_RECURSE "${here}")
 
 # import_way(ARGS...): tests/consumer/import, the program whose only use of
 # the library is import complex_demo;, configured with ARGS at CMake's
-# default C++ extensions and with them off, each build printing the
-# program's three lines.
+# default C++ standard and extensions, with extensions off, and at C++23,
+# each build printing the program's three lines.
 function(import_way)
-  foreach(extensions IN ITEMS default OFF)
+  foreach(language IN ITEMS default extensions-OFF standard-23)
     set(choice "")
-    if(NOT extensions STREQUAL "default")
-      set(choice "-DCMAKE_CXX_EXTENSIONS=${extensions}")
+    if(language STREQUAL "extensions-OFF")
+      set(choice -DCMAKE_CXX_EXTENSIONS=OFF)
+    elseif(language STREQUAL "standard-23")
+      set(choice -DCMAKE_CXX_STANDARD=23)
     endif()
-    set(build "${here}/extensions-${extensions}")
+    set(build "${here}/${language}")
     configure("${consumer}/import" "${build}" ${choice} ${ARGN})
     build("${build}")
     built_config("${build}" config)
     include("${build}/built-${config}.cmake")
     expect_prints("${importer}" "4+4i\n2-2i\n1+1i")
   endforeach()
-  # An importer's flags meet the header's refusals, as an includer's do.
-  set(build "${here}/finite-math-only")
-  configure("${consumer}/import" "${build}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -ffinite-math-only" ${ARGN})
-  built_config("${build}" config)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --config "${config}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(status EQUAL 0 OR NOT output MATCHES "Complex needs IEEE NaN and infinities")
-    message(FATAL_ERROR "an importer built with -ffinite-math-only was not refused by the header:\n${output}")
-  endif()
-  message(STATUS "an importer built with -ffinite-math-only is refused by the header")
+  # An importer's flags meet the header's refusals, as an includer's do:
+  # the directory's, and the importing target's own, and the header's
+  # message is the build's first error.
+  foreach(flags IN ITEMS "CMAKE_CXX_FLAGS=${CXX_FLAGS} -ffinite-math-only" "IMPORTER_OPTIONS=-ffinite-math-only"
+      "IMPORTER_OPTIONS=-ffast-math")
+    string(MAKE_C_IDENTIFIER "${flags}" name)
+    set(build "${here}/${name}")
+    configure("${consumer}/import" "${build}" "-D${flags}" ${ARGN})
+    built_config("${build}" config)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --config "${config}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX MATCH "[^\n]*error[^\n]*" first_error "${output}")
+    if(status EQUAL 0 OR NOT first_error MATCHES "Complex needs IEEE NaN and infinities")
+      message(FATAL_ERROR "an importer built with ${flags} was not refused by the header first:\n${output}")
+    endif()
+    message(STATUS "an importer built with ${flags} is refused by the header")
+  endforeach()
 endfunction()
