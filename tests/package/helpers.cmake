@@ -486,3 +486,21 @@ function(import_way)
     message(STATUS "an importer built with ${flags} is refused by the header")
   endforeach()
 endfunction()
+
+# parent_fast_math_way(ARGS...): a parent that builds everything with
+# fast-math takes the project, configured with ARGS, through
+# add_subdirectory: the header refuses such code, and the subproject builds
+# none of its own that includes it with the parent's flags.
+function(parent_fast_math_way)
+  set(fast -ffast-math)
+  if(CXX_FRONTEND STREQUAL "MSVC")
+    set(fast /fp:fast)
+  endif()
+  set(project "${here}/project")
+  file(WRITE "${project}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)\n"
+    "project(fast LANGUAGES CXX)\nadd_compile_options(${fast})\n"
+    "add_subdirectory([[${SOURCE_DIR}]] complex-demo)\n")
+  configure("${project}" "${here}/build" ${ARGN})
+  build("${here}/build")
+  message(STATUS "a parent's ${fast} builds the subproject ${ARGN}")
+endfunction()
