@@ -1,46 +1,19 @@
 # SPDX-License-Identifier: MIT
 # The type as a C++20 module, complex-demo::module (target
 # complex_demo_module), exporting module complex_demo: it can be built
-# where CMake (3.28), the generator (Ninja 1.11, Visual Studio) and the
-# compiler (clang 16 with clang-scan-deps, g++ 14, MSVC 19.34) can build
-# one, and nowhere else, where nothing changes. It is built by default with
-# clang, the compiler it is tried with; with g++ and MSVC when asked for.
-# Included from src/CMakeLists.txt.
-set(complex_demo_module_lacks "")
-if(CMAKE_VERSION VERSION_LESS 3.28)
-  list(APPEND complex_demo_module_lacks "CMake 3.28 or newer (this is ${CMAKE_VERSION})")
-endif()
+# where CMake, the generator and the compiler can build one
+# (cmake/module_needs.cmake), and nowhere else, where nothing changes. It is
+# built by default with clang, the compiler it is tried with; with g++ and
+# MSVC when asked for. Included from src/CMakeLists.txt.
+include(${PROJECT_SOURCE_DIR}/cmake/module_needs.cmake)
+set(complex_demo_ninja "")
 if(CMAKE_GENERATOR MATCHES "^Ninja")
   execute_process(COMMAND "${CMAKE_MAKE_PROGRAM}" --version OUTPUT_VARIABLE complex_demo_ninja
     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(complex_demo_ninja VERSION_LESS 1.11)
-    list(APPEND complex_demo_module_lacks "Ninja 1.11 or newer (this is ${complex_demo_ninja})")
-  endif()
-elseif(NOT CMAKE_GENERATOR MATCHES "^Visual Studio")
-  list(APPEND complex_demo_module_lacks
-    "the Ninja or the Visual Studio generator (this is ${CMAKE_GENERATOR})")
 endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "GNU")
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16)
-    list(APPEND complex_demo_module_lacks "clang 16 or newer (this is ${CMAKE_CXX_COMPILER_VERSION})")
-  elseif(NOT CMAKE_VERSION VERSION_LESS 3.28 AND NOT CMAKE_CXX_COMPILER_CLANG_SCAN_DEPS)
-    # CMake looks for it from 3.28 on, named for the compiler's version too.
-    string(REGEX MATCH "^[0-9]+" complex_demo_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
-    list(APPEND complex_demo_module_lacks
-      "clang-scan-deps beside clang++ (Debian: clang-tools-${complex_demo_clang_major})")
-  endif()
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
-    list(APPEND complex_demo_module_lacks "g++ 14 or newer (this is ${CMAKE_CXX_COMPILER_VERSION})")
-  endif()
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19.34)
-    list(APPEND complex_demo_module_lacks "MSVC 19.34 (Visual Studio 17.4) or newer (this is ${CMAKE_CXX_COMPILER_VERSION})")
-  endif()
-else()
-  list(APPEND complex_demo_module_lacks
-    "a compiler CMake scans modules with: clang++ 16, g++ 14, MSVC 19.34 (this is ${CMAKE_CXX_COMPILER_ID})")
-endif()
+complex_demo_module_needs(complex_demo_module_lacks CMAKE ${CMAKE_VERSION} GENERATOR "${CMAKE_GENERATOR}"
+  NINJA "${complex_demo_ninja}" ID "${CMAKE_CXX_COMPILER_ID}" FRONTEND "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}"
+  VERSION "${CMAKE_CXX_COMPILER_VERSION}" SCAN_DEPS "${CMAKE_CXX_COMPILER_CLANG_SCAN_DEPS}")
 set(complex_demo_module_default OFF)
 if(NOT complex_demo_module_lacks AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(complex_demo_module_default ON)

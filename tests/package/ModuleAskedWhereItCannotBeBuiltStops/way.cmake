@@ -17,7 +17,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" -G "Un
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 # CMake wraps the message's lines.
 string(REGEX REPLACE "[ \n]+" " " output "${output}")
-if(status EQUAL 0 OR NOT output MATCHES "COMPLEX_DEMO_BUILD_MODULE is ON, but the module needs "
+# The configure's first error is ours, and it is an error.
+string(FIND "${output}" "CMake Error" first_error)
+set(from_first_error "")
+if(first_error GREATER -1)
+  string(SUBSTRING "${output}" ${first_error} -1 from_first_error)
+endif()
+if(status EQUAL 0 OR NOT from_first_error MATCHES
+    "^CMake Error at [^ ]*cmake/module\\.cmake:[0-9]+ \\(message\\): complex-demo: COMPLEX_DEMO_BUILD_MODULE is ON, but the module needs "
     OR NOT output MATCHES "(the Ninja or the Visual Studio generator)")
   message(FATAL_ERROR "configuring with COMPLEX_DEMO_BUILD_MODULE ON under Make did not stop naming the generator:\n${output}")
 endif()
