@@ -24,6 +24,18 @@ foreach(file IN ITEMS "${moved}/include/complex-demo/Complex.h" "${moved}/bin/co
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
+# The module, where this build has it: an archive for each configuration,
+# and its details in the package's module folder, where CMake 3.28 reads
+# them (newer releases also write them into the export file itself).
+if(MODULE)
+  foreach(file IN ITEMS "${libdir}/${archive_stem}-module${archive_suffix}"
+      "${libdir}/${archive_stem}-moduled${archive_suffix}" "${package}/complex-demo-module-targets.cmake"
+      "${package}/module/cxx-modules-complex-demo-module-targets.cmake")
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "the install lacks ${file}")
+    endif()
+  endforeach()
+endif()
 # The program's manual page comes with it, where manual pages are read.
 if(NOT EXE_SUFFIX AND NOT EXISTS "${moved}/share/man/man1/complex-demo.1")
   message(FATAL_ERROR "the install lacks the manual page share/man/man1/complex-demo.1")
