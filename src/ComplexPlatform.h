@@ -90,9 +90,11 @@ struct Complex;
 // from g++ 12 on), and with __GCC_IEC_559 at 0 any departure from IEEE 754.
 // These come first: clang 15 also sets __FLT_EVAL_METHOD__ to -1 under such
 // flags, which the checks after them would report as something else.
+// -Ofast and clang's -ffp-model=fast turn on -ffast-math and define the
+// same macros, so the message names each.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error \
-    "Complex needs IEEE NaN and infinities: compile without -ffast-math and -ffinite-math-only (clang-cl: without /fp:fast)"
+    "Complex needs IEEE NaN and infinities: compile without -ffast-math, -ffinite-math-only and what turns them on: -Ofast (use -O3), clang's -ffp-model=fast (clang-cl: /fp:fast)"
 #elif defined(_M_FP_FAST)
 #error "Complex needs IEEE NaN, infinities and signed zeros: compile with /fp:precise, not /fp:fast"
 #elif defined(__ASSOCIATIVE_MATH__)
@@ -130,6 +132,9 @@ struct Complex;
 #elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == -1
 #error \
     "Complex needs double arithmetic in double precision, which __FLT_EVAL_METHOD__ -1 leaves unsaid (clang 15 sets it under -fassociative-math, -freciprocal-math and -funsafe-math-optimizations): compile without them"
+#elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == 2
+#error \
+    "Complex needs double arithmetic in double precision, which __FLT_EVAL_METHOD__ 2 gives up (each double sum kept as long double, rounded twice): compile without clang's -ffp-eval-method=extended"
 #elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
 #error \
     "Complex needs double arithmetic in double precision (__FLT_EVAL_METHOD__ 0 or 1), which these flags give up"

@@ -225,25 +225,53 @@ elseif(CHECK STREQUAL "x87")
         FLAGS -m64 -mfpmath=387)
     endif()
   endif()
-  # clang 15 sets -1 under fast-math's parts; its message is its own too.
-  compile(unknown_evaluation "${empty}" EXPECT refused MATCH "__FLT_EVAL_METHOD__ -1 leaves unsaid"
-    FLAGS -msse2 -mfpmath=sse -U__FLT_EVAL_METHOD__ -D__FLT_EVAL_METHOD__=-1)
+  # Each evaluation method the macro may say, as a target without SSE2 or
+  # a compiler's flags would set it: clang 15 sets -1 under fast-math's
+  # parts, and clang's -ffp-eval-method=extended 2, each with a message of
+  # its own; 0 and 1 (float sums as double) keep doubles as they are.
+  set(methods "-1|__FLT_EVAL_METHOD__ -1 leaves unsaid" "0|" "1|"
+    "2|__FLT_EVAL_METHOD__ 2 gives up .*-ffp-eval-method=extended" "3|\\(__FLT_EVAL_METHOD__ 0 or 1\\)")
+  foreach(method IN LISTS methods)
+    string(REGEX MATCH "^([^|]*)[|](.*)$" _ "${method}")
+    set(flags -msse2 -mfpmath=sse -U__FLT_EVAL_METHOD__ -D__FLT_EVAL_METHOD__=${CMAKE_MATCH_1})
+    string(MAKE_C_IDENTIFIER "evaluation_method_${CMAKE_MATCH_1}" name)
+    if(CMAKE_MATCH_2)
+      compile(${name} "${empty}" EXPECT refused MATCH "${CMAKE_MATCH_2}" FLAGS ${flags})
+    else()
+      compile(${name} "${empty}" EXPECT ok FLAGS ${flags})
+    endif()
+  endforeach()
+  # The flag itself, where the compiler has it (clang 14 has not).
+  file(WRITE "${WORK_DIR}/extended.cpp" "int main() { return 0; }\n")
+  execute_process(COMMAND ${CXX} -ffp-eval-method=extended -fsyntax-only "${WORK_DIR}/extended.cpp"
+    RESULT_VARIABLE no_extended OUTPUT_QUIET ERROR_QUIET)
+  if(no_extended EQUAL 0)
+    compile(extended "${empty}" EXPECT refused MATCH "compile without clang's -ffp-eval-method=extended"
+      FLAGS -msse2 -mfpmath=sse -ffp-eval-method=extended)
+  endif()
   # Without SSE2, clang++ adds on the x87 though __FLT_EVAL_METHOD__ says 0.
   compile(pentium3 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -march=pentium3)
   compile(sse_only "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -msse -mno-sse2)
 elseif(CHECK STREQUAL "fast-math")
   compile(ieee "${empty}" EXPECT ok)
-  compile(fast_math "${empty}" EXPECT refused MATCH "-ffast-math" FLAGS -ffast-math)
-  compile(finite_math "${empty}" EXPECT refused MATCH "-ffinite-math-only"
+  # Each flag by the message meant for it, which names the flag: the
+  # message that lists every flag of a kind must not stand in for it.
+  set(nan "Complex needs IEEE NaN and infinities: compile without")
+  compile(fast_math "${empty}" EXPECT refused MATCH "${nan} -ffast-math" FLAGS -ffast-math)
+  compile(finite_math "${empty}" EXPECT refused MATCH "${nan} .*-ffinite-math-only"
     FLAGS -ffinite-math-only)
-  # g++ alone says what these flags gave up; clang++ says nothing of them.
-  if(NOT CLANG)
-    compile(unsafe_math "${empty}" EXPECT refused MATCH "-funsafe-math-optimizations"
+  compile(ofast "${empty}" EXPECT refused MATCH "${nan} .*-Ofast" FLAGS -Ofast)
+  if(CLANG)
+    compile(fp_model_fast "${empty}" EXPECT refused MATCH "${nan} .*-ffp-model=fast" FLAGS -ffp-model=fast)
+  else()
+    # g++ alone says what these flags gave up; clang++ says nothing of them.
+    compile(unsafe_math "${empty}" EXPECT refused
+      MATCH "each sum rounded as written: compile without -funsafe-math-optimizations"
       FLAGS -funsafe-math-optimizations)
-    compile(no_signed_zeros "${empty}" EXPECT refused MATCH "-fno-signed-zeros"
-      FLAGS -fno-signed-zeros)
-    compile(reciprocal_math "${empty}" EXPECT refused MATCH "-freciprocal-math"
-      FLAGS -freciprocal-math)
+    compile(no_signed_zeros "${empty}" EXPECT refused
+      MATCH "IEEE signed zeros: compile without -fno-signed-zeros" FLAGS -fno-signed-zeros)
+    compile(reciprocal_math "${empty}" EXPECT refused
+      MATCH "__GCC_IEC_559 0 says the flags give up: .*-freciprocal-math" FLAGS -freciprocal-math)
   endif()
 elseif(CHECK STREQUAL "caller-flags")
   probe(ieee)
