@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints the sum of two subnormals, 2^-1070 + 2^-1070, which IEEE double
-// keeps (1.58101e-322) and a flush to zero makes 0. Built twice, linked with
-// -ffast-math and with -ffast-math -fno-fast-math (tests/CMakeLists.txt).
+// keeps (1.58101e-322) and a flush to zero makes 0. Linked with the flags
+// that add crtfastmath.o, with and without the library's link options
+// (tests/CMakeLists.txt).
 #include <iostream>
 
 #include "Complex.h"

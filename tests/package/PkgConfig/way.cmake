@@ -30,9 +30,12 @@ if(NOT flags MATCHES "(^| )-lcomplex-demo( |$)")
   message(FATAL_ERROR "pkg-config --libs says: ${flags}")
 endif()
 # The C++20 flag comes from the consumer, and no warning or floating-point
-# flag of ours goes with the library.
-if(flags MATCHES "(^| )(-W[^l]|-f[a-z-]*math|-ffp-|-std=)")
-  message(FATAL_ERROR "pkg-config --cflags hands the consumer a flag of ours: ${flags}")
+# flag of ours goes with the library's compile; its link takes back what
+# fast-math flags at the link would do (tests/package/FastMathAtTheLinkKeepsSubnormals).
+execute_process(COMMAND "${pkg_config}" --cflags complex-demo OUTPUT_VARIABLE cflags
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(cflags MATCHES "(^| )(-W[^l]|-f[a-z-]*math|-ffp-|-std=)")
+  message(FATAL_ERROR "pkg-config --cflags hands the consumer a flag of ours: ${cflags}")
 endif()
 # pkg-config escapes the spaces in its paths as a shell would read them.
 separate_arguments(flags UNIX_COMMAND "${flags}")
