@@ -13,6 +13,9 @@
 #   x87        double arithmetic on the x87 is refused, with the flags to use
 #   fast-math  -ffast-math and the flags that give up part of IEEE 754 are
 #              refused, each by a message that names it
+#   cl         MSVC's branches, preprocessed as cl sees them: the precise
+#              region, and the refusals of /arch below SSE2 on x86, /fp:fast
+#              and a language before C++20
 #   language   a language older than C++20 is refused
 #   caller-flags  a caller's file compiled with each floating-point flag
 #              that no macro shows gets IEEE results from the operators, bit
@@ -289,6 +292,43 @@ elseif(CHECK STREQUAL "caller-flags")
     compile(unsafe_math "${empty}" EXPECT refused MATCH "-funsafe-math-optimizations"
       FLAGS -funsafe-math-optimizations)
   endif()
+elseif(CHECK STREQUAL "cl")
+  # MSVC's own branches, which clang-cl never takes (it defines __clang__,
+  # and __i386__ on x86): the platform header preprocessed as cl sees it,
+  # its predefined macros and no compiler's beside them.
+  file(WRITE "${WORK_DIR}/cl.cpp"
+    "#include \"ComplexPlatform.h\"\nstruct Declarations {};\n#include \"ComplexPlatform.h\"\n")
+  # "@" stands for ";" in the list below.
+  set(region "#pragma float_control\\(precise, on, push\\)\nstruct Declarations {}@\n#pragma float_control\\(pop\\)\n")
+  # target|macros|what it gives: the declarations in a precise region, or
+  # a refusal's words.
+  set(targets "x64|-D_M_X64|${region}" "x86 /arch:SSE2|-D_M_IX86 -D_M_IX86_FP=2|${region}"
+    "x86 /arch:SSE|-D_M_IX86 -D_M_IX86_FP=1|compile with /arch:SSE2, not /arch:IA32"
+    "x86 /arch:IA32|-D_M_IX86|compile with /arch:SSE2, not /arch:IA32"
+    "x64 /fp:fast|-D_M_X64 -D_M_FP_FAST|compile with /fp:precise, not /fp:fast"
+    "x64 /std:c++17|-D_M_X64 -D_MSVC_LANG=201703L|C\\+\\+20 or later: compile with -std=c\\+\\+20 \\(MSVC: /std:c\\+\\+20\\)")
+  foreach(target IN LISTS targets)
+    string(REPLACE "|" ";" target "${target}")
+    list(GET target 0 name)
+    list(GET target 1 macros)
+    list(GET target 2 expected)
+    string(REPLACE "@" ";" expected "${expected}")
+    separate_arguments(macros UNIX_COMMAND "${macros}")
+    if(NOT macros MATCHES "_MSVC_LANG")
+      list(APPEND macros -D_MSVC_LANG=202002L)
+    endif()
+    execute_process(COMMAND ${CXX} -E -P -undef -x c++ -D_MSC_VER=1930 ${macros} "-I${INCLUDE_DIR}"
+        "${WORK_DIR}/cl.cpp"
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX REPLACE "\n\n+" "\n" output "${output}")
+    if(expected MATCHES "^#pragma")
+      if(NOT status EQUAL 0 OR NOT output MATCHES "^\n?${expected}$")
+        string(APPEND failures "cl ${name}: the declarations are not alone in a precise region:\n${output}\n")
+      endif()
+    elseif(status EQUAL 0 OR NOT output MATCHES "${expected}")
+      string(APPEND failures "cl ${name}: not refused with '${expected}':\n${output}\n")
+    endif()
+  endforeach()
 elseif(CHECK STREQUAL "language")
   compile(cxx20 "${empty}" EXPECT ok)
   compile(cxx17 "${empty}" EXPECT refused MATCH "C\\+\\+20 or later" FLAGS -std=c++17)
