@@ -41,10 +41,12 @@ struct Complex {
   // notation with displayDigits significant digits (the C locale's %.*g), e.g. "4+4i",
   // "2-2i", "-1.5+2i", "1e+06-infi", "-nan+0i". The text is the same bytes
   // whatever the flags, precision, width, fill and locale of std::cout, and
-  // the same for the same value on every platform (a new NaN's sign is the
-  // CPU's). It goes out in one unformatted write that leaves std::cout's
-  // format state untouched, so no other thread sees it change; only a
-  // failed write sets the stream's error state, as any write does.
+  // the same for the same value on every platform (the NaN an operator
+  // gives is not: a new NaN's sign is the CPU's, and of two NaN operands
+  // which one survives may change with the optimisation). It goes out in
+  // one unformatted write that leaves std::cout's format state untouched,
+  // so no other thread sees it change; only a failed write sets the
+  // stream's error state, as any write does.
   void display() const;
   static constexpr int displayDigits = 6;
 
