@@ -260,6 +260,7 @@ elseif(CHECK STREQUAL "fast-math")
   # Each flag by the message meant for it, which names the flag: the
   # message that lists every flag of a kind must not stand in for it.
   set(nan "Complex needs IEEE NaN and infinities: compile without")
+  file(WRITE "${WORK_DIR}/m.cpp" "")
   compile(fast_math "${empty}" EXPECT refused MATCH "${nan} -ffast-math" FLAGS -ffast-math)
   compile(finite_math "${empty}" EXPECT refused MATCH "${nan} .*-ffinite-math-only"
     FLAGS -ffinite-math-only)
@@ -268,13 +269,26 @@ elseif(CHECK STREQUAL "fast-math")
     compile(fp_model_fast "${empty}" EXPECT refused MATCH "${nan} .*-ffp-model=fast" FLAGS -ffp-model=fast)
   else()
     # g++ alone says what these flags gave up; clang++ says nothing of them.
-    compile(unsafe_math "${empty}" EXPECT refused
-      MATCH "each sum rounded as written: compile without -funsafe-math-optimizations"
-      FLAGS -funsafe-math-optimizations)
-    compile(no_signed_zeros "${empty}" EXPECT refused
-      MATCH "IEEE signed zeros: compile without -fno-signed-zeros" FLAGS -fno-signed-zeros)
-    compile(reciprocal_math "${empty}" EXPECT refused
-      MATCH "__GCC_IEC_559 0 says the flags give up: .*-freciprocal-math" FLAGS -freciprocal-math)
+    # From g++ 12 on it names regrouped sums and dropped signed zeros by
+    # macros of their own, whose messages name the flag; before, only
+    # __GCC_IEC_559 tells, whose message lists every such flag.
+    set(iec "__GCC_IEC_559 0 says the flags give up: ")
+    foreach(case IN ITEMS "unsafe_math|-funsafe-math-optimizations|__ASSOCIATIVE_MATH__|each sum rounded as written: compile without"
+        "no_signed_zeros|-fno-signed-zeros|__NO_SIGNED_ZEROS__|IEEE signed zeros: compile without")
+      string(REPLACE "|" ";" case "${case}")
+      list(GET case 0 name)
+      list(GET case 1 flag)
+      list(GET case 2 macro)
+      list(GET case 3 own)
+      execute_process(COMMAND ${CXX} -std=c++20 ${flag} -dM -E -x c++ "${WORK_DIR}/m.cpp"
+        OUTPUT_VARIABLE macros ERROR_QUIET)
+      if(macros MATCHES "#define ${macro} ")
+        compile(${name} "${empty}" EXPECT refused MATCH "${own} ${flag}" FLAGS ${flag})
+      else()
+        compile(${name} "${empty}" EXPECT refused MATCH "${iec}.*${flag}" FLAGS ${flag})
+      endif()
+    endforeach()
+    compile(reciprocal_math "${empty}" EXPECT refused MATCH "${iec}.*-freciprocal-math" FLAGS -freciprocal-math)
   endif()
 elseif(CHECK STREQUAL "caller-flags")
   probe(ieee)

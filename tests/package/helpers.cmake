@@ -13,6 +13,8 @@ get_filename_component(WAY "${WAY}" NAME)
 set(consumer "${SOURCE_DIR}/tests/consumer")
 set(moved "${WORK}/moved")
 set(here "${WORK}/${WAY}")
+# Each way starts from an empty folder of its own.
+file(REMOVE_RECURSE "${here}")
 set(release_archive "${archive_stem}${archive_suffix}")
 set(debug_archive "${archive_stem}d${archive_suffix}")
 # A consumer built without CMake takes the build's own compiler and linker
@@ -445,8 +447,6 @@ macro(install_into_way way_kind)
     endif()
   endforeach()
 endmacro()
-
-file(REMOVE_RECURSE "${here}")
 
 
 # import_way(ARGS...): tests/consumer/import, the program whose only use of
