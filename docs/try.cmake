@@ -164,12 +164,14 @@ if(REFRESH)
   message(STATUS "Rewrote ${patch}; check it with: cmake -DCHECK=ON -P docs/try.cmake ${number}")
   return()
 endif()
-execute_process(COMMAND "${GIT_EXECUTABLE}" apply "${patch}" WORKING_DIRECTORY "${scratch}"
-  RESULT_VARIABLE status ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
+# Applied by the code it replaces, so that an edit to comments or layout
+# elsewhere leaves it applying (tests/apply_patch.cmake).
+include("${root}/tests/apply_patch.cmake")
+apply_patch("${patch}" "${scratch}" output)
+if(output)
   math(EXPR number "${section}")
-  message(FATAL_ERROR "${patch} no longer applies:\n${output}\n"
-    "Rewrite it for the tree as it is with: cmake -DREFRESH=ON -P docs/try.cmake ${number}")
+  message(FATAL_ERROR "${patch} no longer applies: ${output}\n"
+    "Or rewrite it for the tree as it is with: cmake -DREFRESH=ON -P docs/try.cmake ${number}")
 endif()
 message(STATUS "Applied to ${scratch}; building it with its tests")
 
