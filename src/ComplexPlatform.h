@@ -10,7 +10,9 @@
 #ifndef COMPLEX_DEMO_PLATFORM_OPEN
 #define COMPLEX_DEMO_PLATFORM_OPEN  // NOLINT(*-macro-usage)
 
-// major * 10000 + minor * 100 + patch, for #if.
+// major * 10000 + minor * 100 + patch, for #if, and the one home of the
+// version: CMakeLists.txt reads it. Between releases, the last release's
+// version with patch 99 (CHANGELOG.md).
 #define COMPLEX_DEMO_VERSION 20199  // NOLINT(*-macro-usage,*-macro-to-enum)
 
 // First, so that its message comes before any other error.

@@ -30,11 +30,6 @@
 // argument-dependent lookup in namespace complex_demo.
 using complex_demo::Complex;
 
-// The header's version is the CMake project's.
-static_assert(
-    COMPLEX_DEMO_VERSION == COMPLEX_DEMO_PROJECT_VERSION,
-    "COMPLEX_DEMO_VERSION in ComplexPlatform.h differs from the version in CMakeLists.txt");
-
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
