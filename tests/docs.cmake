@@ -5,7 +5,7 @@
 # names   every test that the guides (README.md and the Markdown under docs/
 #         and bench/) name as `Suite.Name`, and every test an alternative's
 #         Expect line names, is in this build's ctest -N; every gate they name
-#         as gate `name` is in .ci/run's table, and the gates they say
+#         as gate `name` is in .ci/gates, and the gates they say
 #         `bash .ci/run --quick` runs are its quick list; every file of the
 #         tree they name in backticks exists; each docs/alternatives patch
 #         is shown in docs/design.md, and no other
@@ -38,16 +38,18 @@ if(CHECK STREQUAL "names")
   string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" listed "${listing}")
   list(TRANSFORM listed REPLACE "^Test +#[0-9]+: " "")
 
-  file(STRINGS "${ROOT}/.ci/run" table REGEX "^  \"[a-z0-9-]+\\|")
-  list(TRANSFORM table REPLACE "^  \"([a-z0-9-]+)\\|.*$" "\\1")
+  # The gates' table, .ci/gates: a "gate: NAME" line each, and a "quick:"
+  # line.
+  file(STRINGS "${ROOT}/.ci/gates" table REGEX "^gate: ")
+  list(TRANSFORM table REPLACE "^gate: " "")
   if(NOT table)
-    message(FATAL_ERROR ".ci/run has no table of gates")
+    message(FATAL_ERROR ".ci/gates names no gate")
   endif()
-  file(STRINGS "${ROOT}/.ci/run" quick REGEX "^quick=\\(")
-  string(REGEX REPLACE "^quick=\\((.*)\\)$" "\\1" quick "${quick}")
+  file(STRINGS "${ROOT}/.ci/gates" quick REGEX "^quick: ")
+  string(REGEX REPLACE "^quick: " "" quick "${quick}")
   separate_arguments(quick UNIX_COMMAND "${quick}")
   if(NOT quick)
-    message(FATAL_ERROR ".ci/run has no quick list")
+    message(FATAL_ERROR ".ci/gates has no quick list")
   endif()
 
   foreach(guide IN LISTS guides)
@@ -89,7 +91,7 @@ if(CHECK STREQUAL "names")
     list(REMOVE_DUPLICATES gates)
     foreach(gate IN LISTS gates)
       if(NOT gate IN_LIST table)
-        string(APPEND failures "${guide} names the gate ${gate}, which .ci/run's table lacks\n")
+        string(APPEND failures "${guide} names the gate ${gate}, which .ci/gates lacks\n")
       endif()
     endforeach()
     string(REGEX MATCHALL "`bash \\.ci/run --quick` runs gates[^(.]*" said "${text}")
