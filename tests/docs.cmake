@@ -14,7 +14,11 @@
 #         and its #anchor a heading of that file; every commit a guide or
 #         CHANGELOG.md names is in the clone
 # figures the guides' "a million random" display values are the build's
-#         default count
+#         default count; the guides and the sources' comments state the
+#         display's precision as src/Complex.h's displayDigits ("%.6g", "six
+#         significant digits", the longest text's length); and where the
+#         header's operators multiply or divide, nothing says they only add
+#         and subtract
 # messages every message about an operator that a guide quotes ("operator+
 #         (a + b) takes ...") is one that the checks give, or part of one: the
 #         rules, the cases and the discarded-result check, for every
@@ -268,6 +272,70 @@ elseif(CHECK STREQUAL "figures")
     string(REGEX REPLACE "[ \n]+" " " text "${text}")
     if(text MATCHES "a million random" AND NOT default EQUAL 1000000)
       string(APPEND failures "${guide} says a million random values, and the build tests ${default}\n")
+    endif()
+  endforeach()
+
+  # The display's precision, and the arithmetic the operators do, as the
+  # header has them.
+  file(STRINGS "${ROOT}/src/Complex.h" digits REGEX "displayDigits = [0-9]+")
+  string(REGEX MATCH "displayDigits = ([0-9]+)" _ "${digits}")
+  set(digits "${CMAKE_MATCH_1}")
+  if(NOT digits)
+    message(FATAL_ERROR "src/Complex.h defines no displayDigits")
+  endif()
+  set(words one two three four five six seven eight nine ten eleven twelve)
+  file(GLOB headers "${ROOT}/src/*.h")
+  set(multiplies OFF)
+  foreach(header IN LISTS headers)
+    file(STRINGS "${header}" products REGEX "operator[*/]=?\\(")
+    if(products)
+      set(multiplies ON)
+    endif()
+  endforeach()
+  file(GLOB sources "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/tests/*.cpp" "${ROOT}/tests/*.h"
+    "${ROOT}/bench/*.cpp" "${ROOT}/bench/*.h" "${ROOT}/docs/complex-demo.1")
+  foreach(file IN LISTS guides sources)
+    file(READ "${file}" text)
+    string(REGEX REPLACE "[ \n]+(// |# )?" " " text "${text}")
+    file(RELATIVE_PATH name "${ROOT}" "${file}")
+    string(REGEX MATCHALL "%\\.[0-9]+g" formats "${text}")
+    foreach(format IN LISTS formats)
+      if(NOT format STREQUAL "%.${digits}g")
+        string(APPEND failures "${name} says ${format}, where displayDigits is ${digits}\n")
+      endif()
+    endforeach()
+    string(REGEX MATCHALL "[A-Za-z0-9]+ significant digits" said "${text}")
+    foreach(phrase IN LISTS said)
+      string(REGEX REPLACE " significant digits$" "" count "${phrase}")
+      string(TOLOWER "${count}" count)
+      list(FIND words "${count}" index)
+      if(index GREATER -1)
+        math(EXPR count "${index} + 1")
+      endif()
+      if(count MATCHES "^[0-9]+$" AND NOT count EQUAL digits)
+        string(APPEND failures "${name} says \"${phrase}\", where displayDigits is ${digits}\n")
+      endif()
+    endforeach()
+    # The longest text: each part's negative largest exponent form, at the
+    # precision, and the length the guide gives it.
+    string(REGEX MATCHALL "its [0-9]+ characters fit the longest text, `[^`]+`" longest "${text}")
+    foreach(claim IN LISTS longest)
+      string(REGEX MATCH "its ([0-9]+) characters fit the longest text, `([^`]+)`" _ "${claim}")
+      set(count "${CMAKE_MATCH_1}")
+      set(example "${CMAKE_MATCH_2}")
+      string(LENGTH "${example}" length)
+      math(EXPR decimals "${digits} - 1")
+      string(REPEAT "[0-9]" ${decimals} decimals)
+      if(NOT length EQUAL count OR NOT example MATCHES
+          "^-[1-9]\\.${decimals}e\\+308-[1-9]\\.${decimals}e-324i$")
+        string(APPEND failures "${name} says ${count} characters fit `${example}`, the longest text at ${digits} digits\n")
+      endif()
+    endforeach()
+    if(multiplies)
+      string(REGEX MATCHALL "only add and subtract|one double addition, subtraction or sign change" said "${text}")
+      foreach(phrase IN LISTS said)
+        string(APPEND failures "${name} says \"${phrase}\", but an operator in src/ multiplies or divides\n")
+      endforeach()
     endif()
   endforeach()
 
