@@ -38,14 +38,15 @@ endif()
 
 
 # The module's export list, one using-declaration for each operator that
-# src/Complex.h defines at namespace scope (a line of its own that starts
-# with the declaration), so that a new operator is exported with no edit here.
+# src/Complex.h defines at namespace scope (an unindented line that names
+# it, after its return type or at its start, as a layout that breaks after
+# the return type puts it), so that a new operator is exported with no edit here.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Complex.h)
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/Complex.h complex_demo_declarations
-  REGEX "^[^ /#].* operator[^ (]+\\(")
+  REGEX "^([^ /#].* )?operator[^ (]+\\(")
 set(complex_demo_operators "")
 foreach(declaration IN LISTS complex_demo_declarations)
-  string(REGEX REPLACE ".* operator([^ (]+)\\(.*" "\\1" operator "${declaration}")
+  string(REGEX REPLACE "^(.* )?operator([^ (]+)\\(.*" "\\2" operator "${declaration}")
   list(APPEND complex_demo_operators "${operator}")
 endforeach()
 list(REMOVE_DUPLICATES complex_demo_operators)
