@@ -68,10 +68,10 @@ if(CHECK STREQUAL "names")
       if(test MATCHES "^Module[.]" AND NOT MODULE)
         continue()
       endif()
-      # The tests of copies of the tree (the alternatives, the answers done
-      # as a student does them), in a build that tests them; the lab's, in
-      # a build that builds it.
-      if(test MATCHES "^(Alternative[.]|Answers[.]DoneTheStudentsWay$)" AND NOT ALTERNATIVES)
+      # The tests of copies of the tree (the alternatives, their patches,
+      # the answers done as a student does them), in a build that tests
+      # them; the lab's, in a build that builds it.
+      if(test MATCHES "^(Alternative[.]|Patches[.]|Answers[.]DoneTheStudentsWay$)" AND NOT ALTERNATIVES)
         continue()
       endif()
       if(test MATCHES "^Lab[.]" AND NOT LAB)
