@@ -61,6 +61,18 @@ function(compile name code)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# takes(VARIABLE FLAGS...): VARIABLE is true where the compiler takes FLAGS.
+function(takes variable)
+  file(WRITE "${WORK_DIR}/takes.cpp" "int main() { return 0; }\n")
+  execute_process(COMMAND ${CXX} ${ARGN} -fsyntax-only "${WORK_DIR}/takes.cpp"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  set(taken OFF)
+  if(status EQUAL 0)
+    set(taken ON)
+  endif()
+  set(${variable} ${taken} PARENT_SCOPE)
+endfunction()
+
 # probe(NAME FLAGS...): builds tests/caller_flags.cpp optimised, with the
 # build's flags and FLAGS, and runs it; it must exit 0.
 function(probe name)
@@ -209,10 +221,8 @@ elseif(CHECK STREQUAL "x87")
   set(fix "-msse2 -mfpmath=sse")
   # Either compiler takes -mno-sse2 on x86-64, where MinGW's i686 g++, for
   # 32-bit x86 alone, has no 64-bit mode to try.
-  file(WRITE "${WORK_DIR}/m64.cpp" "int main() { return 0; }\n")
-  execute_process(COMMAND ${CXX} -m64 -fsyntax-only "${WORK_DIR}/m64.cpp"
-    RESULT_VARIABLE m64 OUTPUT_QUIET ERROR_QUIET)
-  if(m64 EQUAL 0)
+  takes(m64 -m64)
+  if(m64)
     compile(no_sse2_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387 and -mno-sse2"
       FLAGS -m64 -mno-sse2)
   endif()
@@ -223,7 +233,7 @@ elseif(CHECK STREQUAL "x87")
     compile(x87 "${empty}" EXPECT refused MATCH "${fix}" FLAGS -m32 -mfpmath=387)
     compile(sse "${empty}" EXPECT ok FLAGS -msse2 -mfpmath=sse)
     # On x86-64 the fix is to drop the flag, which has a message of its own.
-    if(m64 EQUAL 0)
+    if(m64)
       compile(x87_on_x86_64 "${empty}" EXPECT refused MATCH "every x86-64 has: compile without -mfpmath=387"
         FLAGS -m64 -mfpmath=387)
     endif()
@@ -245,10 +255,8 @@ elseif(CHECK STREQUAL "x87")
     endif()
   endforeach()
   # The flag itself, where the compiler has it (clang 14 has not).
-  file(WRITE "${WORK_DIR}/extended.cpp" "int main() { return 0; }\n")
-  execute_process(COMMAND ${CXX} -ffp-eval-method=extended -fsyntax-only "${WORK_DIR}/extended.cpp"
-    RESULT_VARIABLE no_extended OUTPUT_QUIET ERROR_QUIET)
-  if(no_extended EQUAL 0)
+  takes(extended -ffp-eval-method=extended)
+  if(extended)
     compile(extended "${empty}" EXPECT refused MATCH "compile without clang's -ffp-eval-method=extended"
       FLAGS -msse2 -mfpmath=sse -ffp-eval-method=extended)
   endif()
