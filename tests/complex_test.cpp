@@ -91,6 +91,24 @@ constexpr bool checkSteps() {
 static_assert(std::apply([](auto... rows) { return (checkSteps<decltype(rows)>() && ...); },
                          operator_table::Rows{}));
 
+// The rows' operands tell a wrong step from a right one: a sum that drops a
+// part of b or swaps b's parts, or that drops d, disagrees with its hand.
+template <typename Row, void (*wrongStep)(Complex&)>
+struct WrongStep : Row {
+  static constexpr void step(Complex& c) { wrongStep(c); }
+};
+constexpr void dropsBsReal(Complex& c) { c = Complex(c.real, c.imag + operator_table::kW.imag); }
+constexpr void dropsBsImag(Complex& c) { c = Complex(c.real + operator_table::kW.real, c.imag); }
+constexpr void swapsBsParts(Complex& c) {
+  c = Complex(c.real + operator_table::kW.imag, c.imag + operator_table::kW.real);
+}
+constexpr void dropsD(Complex& /*c*/) {}
+static_assert(!stepsAgreeWithTheHand<WrongStep<operator_table::AddValue, dropsBsReal>>() &&
+                  !stepsAgreeWithTheHand<WrongStep<operator_table::AddValue, dropsBsImag>>() &&
+                  !stepsAgreeWithTheHand<WrongStep<operator_table::AddValue, swapsBsParts>>() &&
+                  !stepsAgreeWithTheHand<WrongStep<operator_table::ValuePlusDouble, dropsD>>(),
+              "the operator table's operands tell a step that drops or swaps a part from its hand");
+
 constexpr bool parts(Complex c, double real, double imag) {
   return c.real == real && c.imag == imag;
 }
