@@ -20,6 +20,7 @@ run_preset() {
   local name=$1 labels=$2 except=$3
   shift 3
   cmake --preset "$name"
+  [ "$#" -eq 0 ] || flags_named "out/$name" "$@"
   # Word splitting of $warned is the point: one flag a word.
   # shellcheck disable=SC2086
   compiled_with "out/$name" $warned "$@"
@@ -37,6 +38,24 @@ run_preset() {
   # fails with it, so a fault there ends the gate before the slow tests run.
   ctest --preset "$name" -L '^(type|program)$' --no-tests=ignore --parallel "$(nproc)"
   ctest --preset "$name" "${rest[@]}" --no-tests=ignore --parallel "$(nproc)"
+}
+
+# flags_named BUILD FLAG...: each flag BUILD's cache gives its build type
+# (CMAKE_CXX_FLAGS and CMAKE_CXX_FLAGS_<TYPE>) is among the FLAGs a gate
+# names, but -g, which a Debug build has, and -isystem with a folder of the
+# build's own: the table of gates says what each builds, and compiled_with
+# holds the build to it.
+flags_named() {
+  local build=$1 type flag cached
+  shift
+  type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  cached=$(sed -n -e 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' -e "s/^CMAKE_CXX_FLAGS_${type^^}:[A-Z]*=//p" \
+    "$build/CMakeCache.txt" | sed -E 's/-isystem ("[^"]*"|[^ ]*)//g')
+  for flag in $cached; do
+    [ "$flag" != -g ] || continue
+    [[ " $* " == *" $flag "* ]] ||
+      { echo "$build is built with $flag, which its gate's flags in .ci/gates do not name" >&2; return 1; }
+  done
 }
 
 # compiled_with BUILD FLAG...: every source under src/, tests/ and bench/ in
