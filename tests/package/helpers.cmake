@@ -38,6 +38,15 @@ function(skip reason)
   message("SKIPPED: ${reason}")
 endfunction()
 
+# Skips the way (a macro, so that its return() ends the script) where nm
+# reads no symbols of this platform's files, which are not ELF.
+macro(skip_unless_nm why)
+  if(NOT NM)
+    skip("${why} where nm reads ELF files, and this platform's are not")
+    return()
+  endif()
+endmacro()
+
 # Copies the checkout to DESTINATION as a fresh clone holds it, or skips the
 # test (a macro, so that its return() ends the script) and says why not.
 include("${SOURCE_DIR}/tests/copy_tree.cmake")

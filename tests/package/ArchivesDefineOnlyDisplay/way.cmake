@@ -4,10 +4,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 
 # Weak symbols are the standard library's inline functions; a strong one
 # other than display would clash with a user's function of the same name.
-if(NOT NM)
-  skip("the archives' symbols are read on ELF platforms, and this is not one")
-  return()
-endif()
+skip_unless_nm("the archives' symbols are read")
 find_libdir("${moved}" libdir)
 foreach(file IN ITEMS "${release_archive}" "${debug_archive}")
   defined_symbols(symbols "${libdir}/${file}" -g)

@@ -49,6 +49,24 @@ foreach(case IN LISTS cases)
   message(STATUS "${what}")
 endforeach()
 
+# skip_unless_nm skips where nm is not known, and only there.
+foreach(nm_case IN ITEMS "known|[[nm]]|ran on" "unknown|\"\"|SKIPPED:")
+  string(REPLACE "|" ";" nm_case "${nm_case}")
+  list(GET nm_case 0 name)
+  list(GET nm_case 1 value)
+  list(GET nm_case 2 text)
+  set(script "${here}/scripts/nm_${name}/check.cmake")
+  file(WRITE "${script}" "include([[${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake]])\nset(NM ${value})\n"
+    "skip_unless_nm(\"checking\")\nmessage(\"ran on\")\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DSETTINGS=${SETTINGS}" -P "${script}"
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(FIND "${output}" "${text}" at)
+  if(at EQUAL -1 OR (name STREQUAL "known" AND output MATCHES "SKIPPED:"))
+    message(FATAL_ERROR "skip_unless_nm with nm ${name} printed, where it should print '${text}':\n${output}")
+  endif()
+endforeach()
+message(STATUS "skip_unless_nm skips where nm is unknown, and only there")
+
 # A failure must not read as a skip: no ctest skip regex of a way here
 # matches what those failures print, and each matches what skip() prints.
 set(script "${here}/scripts/skips/check.cmake")

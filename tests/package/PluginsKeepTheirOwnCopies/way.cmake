@@ -4,10 +4,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 
 # Two copies of the library whose display texts differ (the second writes
 # "j" for "i"), a plugin built on each, both loaded into one process.
-if(NOT NM)
-  skip("plugins are tested where GNU nm reads ELF objects, and this is not such a platform")
-  return()
-endif()
+skip_unless_nm("plugins are tested")
 copy_checkout_or_skip("${here}/other")
 file(READ "${here}/other/src/Complex.cpp" source)
 string(REPLACE "putText(rest, \"i\");" "putText(rest, \"j\");" changed "${source}")
