@@ -442,10 +442,15 @@ elseif(CHECK STREQUAL "tour")
     if(file MATCHES "[.]md$")
       set(rate ${prose_rate})
     endif()
-    # Within a minute, so that a small edit need not touch the README.
+    # Within a fifth of the time, or a minute: an estimate, which a reworded
+    # comment need not move, and a file grown by more than a fifth must.
     math(EXPR minutes "(${count} + ${rate} - 1) / ${rate}")
     math(EXPR off "${minutes} - ${stated}")
-    if(off GREATER 1 OR off LESS -1)
+    math(EXPR allowed "${stated} / 5")
+    if(allowed LESS 1)
+      set(allowed 1)
+    endif()
+    if(off GREATER allowed OR off LESS -${allowed})
       string(APPEND failures "the tour says ${stated} min for ${file}: ${count} words at ${rate} a minute are ${minutes} min\n")
     endif()
     math(EXPR total "${total} + ${stated}")
