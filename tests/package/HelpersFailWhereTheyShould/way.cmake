@@ -5,6 +5,19 @@ include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 # process of its own: a helper that stopped checking would pass every way.
 # (cmake run alone prints its usage and exits 0: a program that prints
 # another text.) This way has no skip regex of its own, and never skips.
+# run_helpers(NAME CODE OUTPUT STATUS): CODE run after the helpers are
+# included, in a script of its own in a folder of its own (the helpers
+# clear WORK/WAY, which is then no folder of this way's); its output and
+# exit status.
+function(run_helpers name code output status)
+  set(script "${here}/scripts/${name}/check.cmake")
+  file(WRITE "${script}" "include([[${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake]])\n${code}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DSETTINGS=${SETTINGS}" -P "${script}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
+  set(${output} "${printed}" PARENT_SCOPE)
+  set(${status} "${result}" PARENT_SCOPE)
+endfunction()
+
 file(MAKE_DIRECTORY "${here}/built")
 file(WRITE "${here}/built/CMakeCache.txt" "CMAKE_BUILD_TYPE:STRING=Release\n")
 file(WRITE "${here}/built/built-Release.cmake" "set(linked [[/prefix/lib/${release_archive}]])\n")
@@ -33,12 +46,7 @@ foreach(case IN LISTS cases)
   set(text "${CMAKE_MATCH_2}")
   set(call "${CMAKE_MATCH_3}")
   string(MAKE_C_IDENTIFIER "${what}" name)
-  # A folder of its own, whose name is the script's way: the helpers clear
-  # WORK/WAY, which is then no folder of this way's.
-  set(script "${here}/scripts/${name}/check.cmake")
-  file(WRITE "${script}" "include([[${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake]])\n${call}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} "-DSETTINGS=${SETTINGS}" -P "${script}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  run_helpers(${name} "${call}" output status)
   # CMake folds a message's lines at spaces.
   string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
   string(FIND "${flat}" "${text}" at)
@@ -55,11 +63,7 @@ foreach(nm_case IN ITEMS "known|[[nm]]|ran on" "unknown|\"\"|SKIPPED:")
   list(GET nm_case 0 name)
   list(GET nm_case 1 value)
   list(GET nm_case 2 text)
-  set(script "${here}/scripts/nm_${name}/check.cmake")
-  file(WRITE "${script}" "include([[${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake]])\nset(NM ${value})\n"
-    "skip_unless_nm(\"checking\")\nmessage(\"ran on\")\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} "-DSETTINGS=${SETTINGS}" -P "${script}"
-    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  run_helpers(nm_${name} "set(NM ${value})\nskip_unless_nm(\"checking\")\nmessage(\"ran on\")" output _)
   string(FIND "${output}" "${text}" at)
   if(at EQUAL -1 OR (name STREQUAL "known" AND output MATCHES "SKIPPED:"))
     message(FATAL_ERROR "skip_unless_nm with nm ${name} printed, where it should print '${text}':\n${output}")
@@ -69,10 +73,7 @@ message(STATUS "skip_unless_nm skips where nm is unknown, and only there")
 
 # A failure must not read as a skip: no ctest skip regex of a way here
 # matches what those failures print, and each matches what skip() prints.
-set(script "${here}/scripts/skips/check.cmake")
-file(WRITE "${script}" "include([[${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake]])\nskip(\"a tool is missing\")\n")
-execute_process(COMMAND ${CMAKE_COMMAND} "-DSETTINGS=${SETTINGS}" -P "${script}"
-  OUTPUT_VARIABLE skipped ERROR_VARIABLE skipped)
+run_helpers(skips "skip(\"a tool is missing\")" skipped _)
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${WORK}" --show-only=json-v1
   OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(JSON count LENGTH "${listing}" tests)
