@@ -125,14 +125,6 @@ function(expect_prints program)
   message(STATUS "${program} printed: ${output}")
 endfunction()
 
-# The program's manual page, in the install at PREFIX, where manual pages
-# are read (not where programs end in .exe).
-function(expect_manual_page prefix)
-  if(NOT EXE_SUFFIX AND NOT EXISTS "${prefix}/share/man/man1/complex-demo.1")
-    message(FATAL_ERROR "the install into ${prefix} lacks the manual page share/man/man1/complex-demo.1")
-  endif()
-endfunction()
-
 # The consumer's two programs: its app, and both (its own Complex, ours, and
 # ours from inside its shared library).
 function(expect_consumer_prints build)

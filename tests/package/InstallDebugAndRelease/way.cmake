@@ -36,7 +36,10 @@ if(MODULE)
     endif()
   endforeach()
 endif()
-expect_manual_page("${moved}")
+# The program's manual page comes with it, where manual pages are read.
+if(NOT EXE_SUFFIX AND NOT EXISTS "${moved}/share/man/man1/complex-demo.1")
+  message(FATAL_ERROR "the install lacks the manual page share/man/man1/complex-demo.1")
+endif()
 file(GLOB_RECURSE files "${moved}/*")
 foreach(file IN LISTS files)
   # The text in each file, binary ones too.
