@@ -375,6 +375,36 @@ elseif(CHECK STREQUAL "names")
     compile(no_warning_left_off "#pragma pack(pop)\n${uses}" EXPECT refused MATCH "ignored-pragmas"
       FLAGS -Werror=ignored-pragmas)
   endif()
+elseif(CHECK STREQUAL "layout")
+  # The type tests' checks of the layout, from "// checks: layout" to
+  # "// end" in complex_test.cpp, each compiled against a Complex that breaks
+  # the one fact it states: a check removed lets its Complex by.
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/complex_test.cpp" text)
+  string(FIND "${text}" "\n// checks: layout\n" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "tests/complex_test.cpp has no line \"// checks: layout\"")
+  endif()
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(FIND "${text}" "\n// end\n" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "tests/complex_test.cpp has no line \"// end\" after \"// checks: layout\"")
+  endif()
+  string(SUBSTRING "${text}" 0 ${end} checks)
+  string(REPLACE ";" "@" checks "${checks}")
+  set(prelude "#include <cstddef>\n#include <type_traits>\nnamespace complex_demo {\n")
+  set(parts "constexpr Complex(double realPart, double imagPart) noexcept : real{realPart}, imag{imagPart} {}")
+  set(uses "}\nusing complex_demo::Complex@\n${checks}\nint main() { return 0@ }")
+  compile(third_member "struct Complex { ${parts} double real@ double imag@ double cached@ }@ ${uses}"
+    EXPECT refused MATCH "Complex is exactly two doubles")
+  compile(imag_first "struct Complex { ${parts} double imag@ double real@ }@ ${uses}"
+    EXPECT refused MATCH "Complex holds real, then imag, aligned as a double")
+  compile(over_aligned "struct alignas(16) Complex { ${parts} double real@ double imag@ }@ ${uses}"
+    EXPECT refused MATCH "Complex holds real, then imag, aligned as a double")
+  compile(own_copy "struct Complex { ${parts} Complex(const Complex& other) noexcept : real{other.real}, imag{other.imag} {} double real@ double imag@ }@ ${uses}"
+    EXPECT refused MATCH "Complex is trivially copyable")
+  # Its parts in two classes of a hierarchy: the size and places of a pair.
+  compile(parts_in_a_base "struct RealPart { double real@ }@ struct Complex : RealPart { constexpr Complex(double realPart, double imagPart) noexcept : RealPart{realPart}, imag{imagPart} {} double imag@ }@ ${uses}"
+    EXPECT refused MATCH "Complex is standard-layout")
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()

@@ -41,6 +41,9 @@ constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 // The type is a plain pair of doubles, copied bit for bit.
 // Each check the design guide names has a message of its own, which its
 // alternative's patch expects in the failed build.
+// ComplexHeader.LayoutChecksRefuseOtherLayouts compiles the checks from here
+// to "// end" against a Complex that breaks one of them.
+// checks: layout
 static_assert(std::is_trivially_copyable_v<Complex>, "Complex is trivially copyable");
 static_assert(std::is_standard_layout_v<Complex>, "Complex is standard-layout");
 static_assert(sizeof(Complex) == 2 * sizeof(double), "Complex is exactly two doubles");
@@ -51,6 +54,7 @@ static_assert(!std::is_convertible_v<double, Complex>, "a double does not conver
 // Every value is built from its two parts: a default constructor would let
 // `Complex c;` compile with both parts indeterminate.
 static_assert(!std::is_default_constructible_v<Complex>, "Complex has no default constructor");
+// end
 
 // Each row's step with Complex gives, bit for bit, what its step by hand on
 // two doubles gives, over a few steps of its chain: an operator with a
