@@ -9,8 +9,9 @@
 #                                            now, after a change it no longer applies to
 #
 # ctest runs each as the test Alternative.N-name (label alternatives), with
-# SCRATCH, the copy's folder, in the build, and FORWARDED, "|"-separated
-# arguments that configure the copy as the build is configured. A test the
+# SCRATCH, the copy's folder, in the build, FORWARDED, "|"-separated
+# arguments that configure the copy as the build is configured, and BUILD,
+# the copy's build folder within it (build by default). A test the
 # Expect line names that this platform does not build is SKIPPED.
 #
 # Each patch says what must happen on a line of its own before the diff:
@@ -127,6 +128,10 @@ if(SCRATCH)
   set(scratch "${SCRATCH}")
 endif()
 string(REPLACE "|" ";" forwarded "${FORWARDED}")
+if(NOT BUILD)
+  set(BUILD build)
+endif()
+set(build "${scratch}/${BUILD}")
 include("${root}/tests/copy_tree.cmake")
 copy_tree("${root}" "${scratch}" no_copy)
 if(no_copy)
@@ -257,7 +262,7 @@ function(objects_holding build stops out)
 endfunction()
 
 # Debug: what each patch shows needs no optimiser, and it builds sooner.
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${scratch}/build" ${forwarded}
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}" -B "${build}" ${forwarded}
     -DCMAKE_BUILD_TYPE=Debug -DCOMPLEX_DEMO_BUILD_BENCHMARKS=OFF -DCOMPLEX_DEMO_WARNINGS_AS_ERRORS=ON
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -284,9 +289,9 @@ if(kind STREQUAL "build stops")
   set(targets --target complex_demo_test complex_demo_under_parent_flags)
   # Under Ninja, first the objects alone whose sources hold the checks' texts;
   # where they stop it as the Expect line says, nothing else is compiled.
-  objects_holding("${scratch}/build" "${stops}" objects)
+  objects_holding("${build}" "${stops}" objects)
   if(objects)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --parallel --target ${objects}
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --parallel --target ${objects}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     unmatched_stops("${output}" unmatched)
     if(NOT status EQUAL 0 AND NOT unmatched)
@@ -295,7 +300,7 @@ if(kind STREQUAL "build stops")
   endif()
 endif()
 if(NOT stopped)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${scratch}/build" --config Debug --parallel ${targets}
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --config Debug --parallel ${targets}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 endif()
 
@@ -413,7 +418,7 @@ else()
   else()
     foreach(test IN LISTS tests)
       string(REPLACE "." "\\." pattern "${test}")
-      execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}/build" -C Debug
+      execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${build}" -C Debug
           -R "^${pattern}$" --no-tests=error --output-on-failure
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
       if(status EQUAL 0)
