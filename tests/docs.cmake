@@ -70,11 +70,15 @@ if(CHECK STREQUAL "names")
       endif()
       # The tests of copies of the tree (the alternatives, their patches,
       # the answers done as a student does them), in a build that tests
-      # them; the lab's, in a build that builds it.
+      # them; the lab's, in a build that builds it; the other projects'
+      # (Package.), where they are tested.
       if(test MATCHES "^(Alternative[.]|Patches[.]|Answers[.]DoneTheStudentsWay$)" AND NOT ALTERNATIVES)
         continue()
       endif()
       if(test MATCHES "^Lab[.]" AND NOT LAB)
+        continue()
+      endif()
+      if(test MATCHES "^Package[.]" AND NOT PACKAGES)
         continue()
       endif()
       if(NOT test IN_LIST listed)
