@@ -23,6 +23,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # MinGW DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# wine keeps its prefix in the build folder, not in the home folder.
+# wine keeps its prefix in COMPLEX_DEMO_WINEPREFIX, by default in the build
+# folder, not in the home folder. A prefix is wine's own state, the same for
+# either width: the presets share out/wine, made once.
+if(NOT COMPLEX_DEMO_WINEPREFIX)
+  set(COMPLEX_DEMO_WINEPREFIX "${CMAKE_BINARY_DIR}/wine")
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+  env "WINEPREFIX=${COMPLEX_DEMO_WINEPREFIX}" sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
